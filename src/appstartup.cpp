@@ -1,0 +1,39 @@
+#include "appstartup.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+
+void AppStartup::applyIdentity()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("tervox3-monitor"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("2.10"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("kavrin.example"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Kavrin"));
+}
+
+QString AppStartup::styleSheetPath()
+{
+    const QString external =
+        QCoreApplication::applicationDirPath() + QDir::separator() + QStringLiteral("application.qss");
+    if (QFile::exists(external))
+        return external;
+    return QStringLiteral(":/files/application-qvga.qss");
+}
+
+bool AppStartup::applyStyleSheet(QApplication &app)
+{
+    QFile file(styleSheetPath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        // The same text whichever file was chosen, as users and scripts know it.
+        qWarning("Unable to open :/files/application.qss");
+        return false;
+    }
+    QByteArray bytes = file.readAll();
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    app.setStyleSheet(QString::fromUtf8(bytes));
+    return true;
+}

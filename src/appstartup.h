@@ -1,0 +1,23 @@
+#ifndef APPSTARTUP_H
+#define APPSTARTUP_H
+
+#include <QString>
+
+class QApplication;
+
+// What the program entry does before the main window exists: the identity that
+// also scopes the settings store, and the one style sheet of the application.
+class AppStartup
+{
+public:
+    static void applyIdentity();
+
+    // "application.qss" beside the executable when it exists, else the embedded sheet.
+    static QString styleSheetPath();
+
+    // Installs the chosen style sheet; logs a warning and leaves the application
+    // unstyled when the file cannot be opened. Returns whether a sheet was installed.
+    static bool applyStyleSheet(QApplication &app);
+};
+
+#endif // APPSTARTUP_H

@@ -1,0 +1,17 @@
+#include "appstartup.h"
+#include "maindialog.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    AppStartup::applyIdentity();
+    AppStartup::applyStyleSheet(app);
+    QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
+
+    MainDialog window(nullptr);
+    window.resize(240, 320);
+    window.show();
+    return app.exec();
+}

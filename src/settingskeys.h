@@ -1,0 +1,30 @@
+#ifndef SETTINGSKEYS_H
+#define SETTINGSKEYS_H
+
+#include <QString>
+
+// The keys of the per-user settings store and the defaults of their readers. Some
+// keys have more than one reader, each with a default of its own: on a first run
+// the settings dialog preselects "COM1" while the serial link opens "COM2".
+class SettingsKeys
+{
+public:
+    static inline const QString btPort = QStringLiteral("bt_port");
+    static inline const QString graphTime = QStringLiteral("graph_time");
+    static inline const QString demoMode = QStringLiteral("demo_mode");
+    static inline const QString vibratorAtEnd = QStringLiteral("vibrator_at_end");
+    static inline const QString userWave = QStringLiteral("user_wave");
+    static inline const QString testData = QStringLiteral("test_data");
+    static inline const QString recordProcesses = QStringLiteral("record_processes");
+
+    static inline const QString btPortDialogDefault = QStringLiteral("COM1");
+    static inline const QString btPortLinkDefault = QStringLiteral("COM2");
+    static inline const QString graphTimeDefault = QStringLiteral("60min");
+    static constexpr bool demoModeDefault = false;
+    static constexpr bool vibratorAtEndDefault = false;
+    static constexpr bool userWaveDefault = false;
+    static inline const QString testDataDefault = QStringLiteral("Balancing 4xLiFe");
+    static constexpr bool recordProcessesDefault = true;
+};
+
+#endif // SETTINGSKEYS_H

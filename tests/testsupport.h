@@ -1,0 +1,35 @@
+#ifndef TESTSUPPORT_H
+#define TESTSUPPORT_H
+
+#include "appstartup.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+
+// Shared set-up of the test programs: the application's identity (which scopes the
+// settings store) and a settings store of the test's own, never the user's.
+namespace TestSupport {
+
+// Empties the isolated store, so each test starts from a first run.
+inline void clearSettings()
+{
+    QSettings settings;
+    settings.clear();
+    settings.sync();
+}
+
+inline void isolateSettings()
+{
+    AppStartup::applyIdentity();
+    QStandardPaths::setTestModeEnabled(true);
+    const QString configDir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QDir().mkpath(configDir);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configDir);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir);
+    clearSettings();
+}
+
+} // namespace TestSupport
+
+#endif // TESTSUPPORT_H
