@@ -13,18 +13,17 @@ void AppStartup::applyIdentity()
     QCoreApplication::setOrganizationName(QStringLiteral("Kavrin"));
 }
 
-QString AppStartup::styleSheetPath()
+QString AppStartup::styleSheetPath(const QString &dir)
 {
-    const QString external =
-        QCoreApplication::applicationDirPath() + QDir::separator() + QStringLiteral("application.qss");
+    const QString external = dir + QDir::separator() + QStringLiteral("application.qss");
     if (QFile::exists(external))
         return external;
     return QStringLiteral(":/files/application-qvga.qss");
 }
 
-bool AppStartup::applyStyleSheet(QApplication &app)
+bool AppStartup::applyStyleSheet(QApplication &app, const QString &dir)
 {
-    QFile file(styleSheetPath());
+    QFile file(styleSheetPath(dir));
     if (!file.open(QIODevice::ReadOnly)) {
         // The same text whichever file was chosen, as users and scripts know it.
         qWarning("Unable to open :/files/application.qss");

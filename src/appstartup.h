@@ -12,12 +12,12 @@ class AppStartup
 public:
     static void applyIdentity();
 
-    // "application.qss" beside the executable when it exists, else the embedded sheet.
-    static QString styleSheetPath();
+    // "application.qss" in dir (the executable's) when it exists, else the embedded sheet.
+    static QString styleSheetPath(const QString &dir);
 
     // Installs the chosen style sheet; logs a warning and leaves the application
     // unstyled when the file cannot be opened. Returns whether a sheet was installed.
-    static bool applyStyleSheet(QApplication &app);
+    static bool applyStyleSheet(QApplication &app, const QString &dir);
 };
 
 #endif // APPSTARTUP_H

@@ -1,0 +1,111 @@
+#include "appstartup.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QtTest>
+
+namespace {
+
+struct LabelLook
+{
+    bool bold;
+    int pixelSize;
+    QColor colour;
+};
+
+// Polishes a Data screen read-out under the application's current style sheet.
+LabelLook dataVoltageLook()
+{
+    QWidget panel;
+    panel.setObjectName(QStringLiteral("dataTlo"));
+    auto *label = new QLabel(QStringLiteral("13.37V"), &panel);
+    label->setObjectName(QStringLiteral("dataVoltage"));
+    label->ensurePolished();
+    return {label->font().bold(), label->font().pixelSize(),
+            label->palette().color(QPalette::WindowText)};
+}
+
+} // namespace
+
+class TestAppStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void identity();
+    void embeddedStyleSheetByDefault();
+    void externalStyleSheetWins();
+    void emptyExternalStyleSheetMeansNoStyle();
+    void unreadableStyleSheetWarnsAndLeavesAppUnstyled();
+
+private:
+    void writeExternalSheet(const QByteArray &content);
+    QScopedPointer<QTemporaryDir> dir;
+};
+
+void TestAppStartup::init()
+{
+    dir.reset(new QTemporaryDir);
+    QVERIFY(dir->isValid());
+    qApp->setStyleSheet(QString());
+}
+
+void TestAppStartup::writeExternalSheet(const QByteArray &content)
+{
+    QFile file(dir->filePath(QStringLiteral("application.qss")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+void TestAppStartup::identity()
+{
+    AppStartup::applyIdentity();
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("tervox3-monitor"));
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("2.10"));
+    QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Kavrin"));
+    QVERIFY(QCoreApplication::organizationDomain().endsWith(QStringLiteral(".example")));
+}
+
+void TestAppStartup::embeddedStyleSheetByDefault()
+{
+    QCOMPARE(AppStartup::styleSheetPath(dir->path()), QStringLiteral(":/files/application-qvga.qss"));
+    QVERIFY(AppStartup::applyStyleSheet(*qApp, dir->path()));
+    const LabelLook look = dataVoltageLook();
+    QVERIFY(look.bold);
+    QCOMPARE(look.pixelSize, 24);
+    QCOMPARE(look.colour, QColor(QStringLiteral("#00fc00")));
+}
+
+void TestAppStartup::externalStyleSheetWins()
+{
+    // NUL ends the sheet: whatever follows it is not read.
+    writeExternalSheet(QByteArray("QLabel#dataVoltage { color: #123456; font-size: 31px; }\0"
+                                  "QLabel#dataVoltage { color: #ff0000; }",
+                                  95));
+    QVERIFY(AppStartup::applyStyleSheet(*qApp, dir->path()));
+    const LabelLook look = dataVoltageLook();
+    QVERIFY(!look.bold);
+    QCOMPARE(look.pixelSize, 31);
+    QCOMPARE(look.colour, QColor(QStringLiteral("#123456")));
+}
+
+void TestAppStartup::emptyExternalStyleSheetMeansNoStyle()
+{
+    writeExternalSheet(QByteArray());
+    QVERIFY(AppStartup::applyStyleSheet(*qApp, dir->path()));
+    QVERIFY(qApp->styleSheet().isEmpty());
+    QVERIFY(dataVoltageLook().colour != QColor(QStringLiteral("#00fc00")));
+}
+
+void TestAppStartup::unreadableStyleSheetWarnsAndLeavesAppUnstyled()
+{
+    // A folder of that name exists but cannot be read as a file, even by root.
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("application.qss")));
+    QTest::ignoreMessage(QtWarningMsg, "Unable to open :/files/application.qss");
+    QVERIFY(!AppStartup::applyStyleSheet(*qApp, dir->path()));
+    QVERIFY(qApp->styleSheet().isEmpty());
+}
+
+QTEST_MAIN(TestAppStartup)
+#include "tst_appstartup.moc"
