@@ -1,0 +1,538 @@
+#include "maindialog.h"
+
+#include "demorecordings.h"
+#include "dialogabout.h"
+#include "dialogsettings.h"
+#include "ekranbalancer.h"
+#include "ekrandata.h"
+#include "ekrangraph.h"
+#include "ekranvoltage.h"
+#include "processstart.h"
+#include "settingskeys.h"
+#include "soundfile.h"
+#include "ui_mainform.h"
+
+#include <QAudioDeviceInfo>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSerialPort>
+#include <QSettings>
+#include <QSound>
+#include <QTextStream>
+#include <QTimer>
+
+namespace {
+
+constexpr int demoLineIntervalMs = 2000;
+constexpr int demoPauseMs = 10000;
+constexpr int watchdogTickMs = 1000;
+constexpr int watchdogSilentTicks = 15; // seconds of silence before the link is reported lost
+constexpr int reopenIntervalMs = 2000;
+constexpr int userSoundDelayMs = 3500;
+constexpr int stopWriteWaitMs = 500;
+
+struct EndOfProcess
+{
+    const char *iconPath;
+    const char *text;
+    const char *title;
+    const char *soundName;
+};
+
+// Indexed by MainDialog::SoundPlayId.
+const EndOfProcess endsOfProcess[] = {
+    {":/icons/error.png", QT_TRANSLATE_NOOP("MainDialog", "Error in process !"),
+     QT_TRANSLATE_NOOP("MainDialog", "Error"), "error"},
+    {":/icons/cancel.png", QT_TRANSLATE_NOOP("MainDialog", "Process aborted by user."),
+     QT_TRANSLATE_NOOP("MainDialog", "Aborted"), "aborted"},
+    {":/icons/finish.png", QT_TRANSLATE_NOOP("MainDialog", "Process completed."),
+     QT_TRANSLATE_NOOP("MainDialog", "End"), "end"},
+};
+
+bool audioOutputExists()
+{
+    return !QAudioDeviceInfo::availableDevices(QAudio::AudioOutput).isEmpty();
+}
+
+} // namespace
+
+MainDialog::MainDialog(QWidget *parent)
+    : QMainWindow(parent,
+                  Qt::Window | Qt::WindowSystemMenuHint | Qt::MSWindowsFixedSizeDialogHint
+                      | Qt::WindowStaysOnTopHint)
+    , form(new Ui::MainForm)
+    , demoTimer(new QTimer(this))
+    , lostTimer(new QTimer(this))
+    , serial(new QSerialPort(this))
+    , reopenTimer(new QTimer(this))
+{
+    auto *central = new QWidget(this);
+    form->setupUi(central);
+    setCentralWidget(central);
+
+    demoMode = QSettings().value(SettingsKeys::demoMode, SettingsKeys::demoModeDefault).toBool();
+    setWindowTitle(QStringLiteral("Tervox 3 Monitor"));
+
+    connect(serial, &QSerialPort::readyRead, this, &MainDialog::onDataReceived);
+    connect(serial, &QSerialPort::errorOccurred, this, &MainDialog::onSerialError);
+
+    createActions();
+    createMenu();
+
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        connect(screen, &QScreen::availableGeometryChanged, this, [this] { desktopResized(0); });
+
+    demoTimer->setObjectName(QStringLiteral("demoTimer"));
+    connect(demoTimer, &QTimer::timeout, this, &MainDialog::demoTimer5sTick);
+    lostTimer->setObjectName(QStringLiteral("lostTimer"));
+    connect(lostTimer, &QTimer::timeout, this, &MainDialog::lostTimerTick);
+    reopenTimer->setObjectName(QStringLiteral("reopenTimer"));
+    reopenTimer->setInterval(reopenIntervalMs);
+    connect(reopenTimer, &QTimer::timeout, this, &MainDialog::reopenPort);
+
+    createScreens();
+
+    if (demoMode)
+        startDemo();
+    ekranData->updateData(data);
+}
+
+MainDialog::~MainDialog()
+{
+    stopSound();
+    if (!demoMode)
+        onDisconnect();
+    delete messageBox;
+    delete form;
+}
+
+QMessageBox *MainDialog::endOfProcessBox() const
+{
+    return messageBox;
+}
+
+void MainDialog::createActions()
+{
+    actionSettings = new QAction(tr("Settings"), this);
+    actionQuit = new QAction(tr("Quit"), this);
+    actionOneCell = new QAction(tr("One Cell"), this);
+    actionOneCell->setCheckable(true);
+    actionConnect = new QAction(tr("Connect"), this);
+    actionDisconnect = new QAction(tr("Disconnect"), this);
+    actionAbout = new QAction(tr("About"), this);
+    actionStop = new QAction(tr("Stop"), this);
+
+    connect(actionSettings, &QAction::triggered, this, &MainDialog::onSettings);
+    connect(actionOneCell, &QAction::triggered, this, &MainDialog::onOnecell);
+    if (!demoMode) {
+        connect(actionConnect, &QAction::triggered, this, &MainDialog::onConnect);
+        connect(actionDisconnect, &QAction::triggered, this, &MainDialog::onDisconnect);
+    }
+    connect(actionQuit, &QAction::triggered, this, &MainDialog::exit_app);
+    connect(actionAbout, &QAction::triggered, this, &MainDialog::onAbout);
+    connect(actionStop, &QAction::triggered, this, &MainDialog::onStop);
+}
+
+void MainDialog::createMenu()
+{
+    menuBar()->addAction(actionQuit);
+    auto *menu = new QMenu(QStringLiteral("Menu"), this);
+    if (!demoMode)
+        menu->addActions({actionConnect, actionDisconnect, actionStop});
+    menu->addActions({actionOneCell, actionSettings, actionAbout});
+    menuBar()->addMenu(menu);
+}
+
+void MainDialog::createScreens()
+{
+    QTabWidget *tabs = form->mainTabWidget;
+    tabs->hide();
+    ekranData = new EkranData(tabs);
+    ekranGraph = new EkranGraph(tabs);
+    ekranBalancer = new EkranBalancer(tabs);
+    ekranVoltage = new EkranVoltage(tabs);
+    tabs->addTab(ekranData, tr("Data"));
+    tabs->addTab(ekranGraph, tr("Graph"));
+    tabs->addTab(ekranBalancer, tr("Balancer"));
+    tabs->addTab(ekranVoltage, tr("Voltage"));
+    // Balancer and Voltage come and go with the per-cell data of each process.
+    tabs->removeTab(3);
+    tabs->removeTab(2);
+    tabs->setCurrentIndex(0);
+    tabs->show();
+}
+
+void MainDialog::setStatus(const QString &text)
+{
+    form->statusLabel->setText(text);
+}
+
+void MainDialog::closeEvent(QCloseEvent *event)
+{
+    demoTimer->stop();
+    event->accept();
+}
+
+void MainDialog::showEvent(QShowEvent *event)
+{
+    Q_UNUSED(event)
+}
+
+void MainDialog::onOnecell()
+{
+    jednaCela = !jednaCela;
+    ekranData->setJednaCela(jednaCela);
+    ekranGraph->setJednaCela(jednaCela);
+    actionOneCell->setChecked(jednaCela);
+}
+
+void MainDialog::exit_app()
+{
+    const auto answer =
+        QMessageBox::question(this, tr("Exit"), tr("Do you want to leave the application ?"),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes)
+        close();
+}
+
+void MainDialog::iconActivated(QSystemTrayIcon::ActivationReason reason)
+{
+    if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger) {
+        activateWindow();
+        showMaximized();
+    }
+}
+
+void MainDialog::desktopResized(int screen)
+{
+    // The window keeps its fixed size whatever the work area does.
+    Q_UNUSED(screen)
+}
+
+void MainDialog::onSettings()
+{
+    DialogSettings dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    ekranGraph->reloadTimeWindow();
+    if (demoMode && QSettings().value(SettingsKeys::demoMode, false).toBool())
+        startDemo();
+}
+
+void MainDialog::onAbout()
+{
+    DialogAbout dialog(this);
+    dialog.setWindowFlags(dialog.windowFlags() | Qt::WindowStaysOnTopHint);
+    dialog.exec();
+}
+
+// --- Status intake -------------------------------------------------------------
+
+void MainDialog::parseData(QString linia)
+{
+    const ProcessStart::Previous previous = ProcessStart::previousOf(data);
+    if (!data.parse(linia)) {
+        recordLine(linia);
+        return;
+    }
+
+    const ProcessStart::Decision decision = ProcessStart::decide(newProcess, previous, data);
+    if (decision == ProcessStart::LostEnd) {
+        newProcess = true;
+        qDebug("zgubiona byla");
+    }
+    if (decision != ProcessStart::Continues)
+        startNewProcess();
+    recordLine(linia);
+    summary.addLine(data);
+
+    updateScreens();
+
+    // newProcess is set before the notification, so the next line starts afresh.
+    if (data.flag3 == 'S') {
+        newProcess = true;
+        playSound(SoundError);
+    }
+    if (data.flag3 == 'M') {
+        newProcess = true;
+        playSound(SoundAborted);
+    }
+    if (data.flag3 == 'E') {
+        newProcess = true;
+        playSound(SoundEnd);
+    }
+
+    // After the screens: the graph shows the history up to the previous line.
+    if (data.cellCount > 0)
+        probki.append(data.voltage / data.cellCount);
+}
+
+void MainDialog::startNewProcess()
+{
+    newProcess = false;
+    probki.clear();
+    stopSound();
+
+    QTabWidget *tabs = form->mainTabWidget;
+    if (data.flag5 == 'B' && tabs->count() == 2) {
+        tabs->addTab(ekranBalancer, tr("Balancer"));
+        tabs->addTab(ekranVoltage, tr("Voltage"));
+    } else if (data.flag5 != 'B' && tabs->count() == 4) {
+        tabs->removeTab(3);
+        tabs->removeTab(2);
+    }
+    tabs->setCurrentIndex(0);
+
+    if (messageBox)
+        messageBox->reject();
+
+    summary.reset();
+    recordingProcess =
+        linkWanted
+        && QSettings().value(SettingsKeys::recordProcesses, SettingsKeys::recordProcessesDefault)
+               .toBool();
+    if (recordingProcess)
+        recorder.startProcess(data);
+    else
+        recorder.finish();
+}
+
+void MainDialog::recordLine(const QString &line)
+{
+    if (recordingProcess)
+        recorder.appendLine(line);
+}
+
+void MainDialog::updateScreens()
+{
+    ekranData->updateData(data);
+    ekranGraph->updateData(data, &probki);
+    if (data.flag5 == 'B') {
+        ekranBalancer->updateData(data);
+        ekranVoltage->updateData(data);
+    }
+}
+
+// --- Serial link ---------------------------------------------------------------
+
+void MainDialog::onConnect()
+{
+    if (serial->isOpen())
+        return;
+    reopenTimer->stop();
+    portName = QSettings().value(SettingsKeys::btPort, SettingsKeys::btPortLinkDefault).toString();
+    serial->setPortName(portName);
+    rxBuffer.clear();
+    lostCount = 0;
+    linkWanted = serial->open(QIODevice::ReadWrite);
+    if (linkWanted) {
+        applyPortSettings();
+        setStatus(tr("Connected to ") + portName);
+        lostTimer->start(watchdogTickMs);
+    } else {
+        setStatus(tr("Cannot open port ") + portName);
+    }
+}
+
+void MainDialog::applyPortSettings()
+{
+    serial->setReadBufferSize(1024);
+    serial->setBaudRate(QSerialPort::Baud19200, QSerialPort::AllDirections);
+    serial->setParity(QSerialPort::NoParity);
+    serial->setDataBits(QSerialPort::Data8);
+    serial->setFlowControl(QSerialPort::NoFlowControl);
+    serial->setDataTerminalReady(true);
+    serial->setRequestToSend(true);
+}
+
+void MainDialog::onDisconnect()
+{
+    lostTimer->stop();
+    lostCount = 0;
+    reopenTimer->stop();
+    // While the link is being reopened after a hang-up the user still sees it as connected.
+    const bool wasConnected = serial->isOpen() || linkWanted;
+    linkWanted = false;
+    recordingProcess = false;
+    recorder.finish();
+    if (wasConnected) {
+        serial->close();
+        setStatus(tr("Disconnect from ") + portName);
+    } else {
+        setStatus(tr("Port ") + portName + tr(" is closed."));
+    }
+}
+
+// A device that hangs up (radio link lost, adapter pulled) leaves the port open but
+// failing on every read; closing it stops the error storm, and the same port is
+// tried again until it answers or the user disconnects. The watchdog keeps
+// counting, so the status label tells the user as for any silence.
+void MainDialog::onSerialError(QSerialPort::SerialPortError error)
+{
+    // Settings a device does not support (DTR on a pseudo-terminal) are no hang-up.
+    const bool deviceFailed = error == QSerialPort::ResourceError
+        || error == QSerialPort::ReadError || error == QSerialPort::WriteError;
+    if (!deviceFailed || !serial->isOpen())
+        return;
+    serial->close();
+    rxBuffer.clear();
+    if (linkWanted)
+        reopenTimer->start();
+}
+
+void MainDialog::reopenPort()
+{
+    if (serial->isOpen() || !linkWanted) {
+        reopenTimer->stop();
+        return;
+    }
+    serial->clearError();
+    if (serial->open(QIODevice::ReadWrite)) {
+        applyPortSettings();
+        reopenTimer->stop();
+    }
+}
+
+void MainDialog::onDataReceived()
+{
+    qDebug() << "onDataReceived" << serial->bytesAvailable();
+    if (lostCount >= watchdogSilentTicks)
+        setStatus(tr("Reconnected to ") + portName);
+    lostCount = 0;
+    const QStringList lines = rxBuffer.feed(serial->readAll());
+    for (const QString &line : lines)
+        parseData(line);
+}
+
+void MainDialog::lostTimerTick()
+{
+    ++lostCount;
+    if (lostCount == watchdogSilentTicks)
+        setStatus(tr("Lost connection to the BT."));
+}
+
+void MainDialog::onStop()
+{
+    if (!serial->isOpen())
+        return;
+    serial->write("#STOP\r\n");
+    serial->flush();
+    serial->waitForBytesWritten(stopWriteWaitMs);
+}
+
+// --- Demo playback -------------------------------------------------------------
+
+void MainDialog::startDemo()
+{
+    const QString fileName = DemoRecordings::fileFor(
+        QSettings().value(SettingsKeys::testData, SettingsKeys::testDataDefault).toString());
+    demoLines.clear();
+    QFile file(fileName);
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QTextStream stream(&file);
+        while (!stream.atEnd())
+            demoLines.append(stream.readLine().trimmed());
+        file.close();
+    } else {
+        qDebug() << "nie można otworzyć pliku " << fileName;
+    }
+    demoIndex = 0;
+    newProcess = true;
+    probki.clear();
+    setStatus(tr("Tervox 3 demo mode"));
+    demoTimer->start(demoLineIntervalMs);
+}
+
+void MainDialog::demoTimer5sTick()
+{
+    if (demoIndex < demoLines.size()) {
+        const QString line = demoLines.at(demoIndex);
+        ++demoIndex;
+        parseData(line);
+        return;
+    }
+    setStatus(tr("Not connected."));
+    demoTimer->stop();
+    QTimer::singleShot(demoPauseMs, this, &MainDialog::demoTimer20sTick);
+}
+
+void MainDialog::demoTimer20sTick()
+{
+    demoIndex = 0;
+    demoTimer->start(demoLineIntervalMs);
+    setStatus(tr("Tervox 3 demo mode"));
+}
+
+// --- End-of-process notification -----------------------------------------------
+
+// The box is shown without a nested event loop: a charger that keeps sending end
+// markers then replaces the box line by line instead of stacking one modal loop
+// per line. Each box deletes itself when it closes.
+void MainDialog::playSound(MainDialog::SoundPlayId id)
+{
+    activateWindow();
+    raise();
+
+    const EndOfProcess &end = endsOfProcess[id];
+    auto *box = new QMessageBox;
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    messageBox = box;
+    box->setIconPixmap(QPixmap(QLatin1String(end.iconPath)));
+    box->setText(tr(end.text));
+    box->setWindowTitle(tr(end.title));
+    if (!summary.isEmpty())
+        box->setInformativeText(summary.text());
+
+    if (audioOutputExists()) {
+        const QString path = SoundFile::eventSoundPath(QCoreApplication::applicationDirPath(),
+                                                       QLatin1String(end.soundName),
+                                                       QLocale::system().country());
+        stopSound();
+        sound = new QSound(path);
+        sound->play();
+        if (QSettings().value(SettingsKeys::userWave, SettingsKeys::userWaveDefault).toBool())
+            QTimer::singleShot(userSoundDelayMs, this, &MainDialog::onPlayUserMP3);
+    }
+
+    box->setStandardButtons(QMessageBox::Close);
+    // Modality first: QMessageBox resets its window flags when the modality is set.
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setWindowFlags(box->windowFlags() | Qt::WindowStaysOnTopHint);
+    connect(box, &QMessageBox::finished, this, [this, box] {
+        // The box deletes itself later; it stops being the open box right now.
+        if (messageBox == box)
+            messageBox.clear();
+        endOfProcessBoxClosed();
+    });
+    box->show();
+    box->activateWindow();
+}
+
+void MainDialog::endOfProcessBoxClosed()
+{
+    stopSound();
+    qDebug() << newProcess;
+    if (serial->isOpen() && newProcess)
+        qDebug("Stop 1");
+}
+
+void MainDialog::onPlayUserMP3()
+{
+    stopSound();
+    sound = new QSound(SoundFile::userSoundPath(QCoreApplication::applicationDirPath()));
+    sound->play();
+}
+
+void MainDialog::stopSound()
+{
+    if (sound)
+        sound->stop();
+    if (sound)
+        delete sound;
+}

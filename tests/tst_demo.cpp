@@ -1,0 +1,183 @@
+#include "maindialog.h"
+#include "settingskeys.h"
+#include "statuslines.h"
+#include "testsupport.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+QString statusText(const MainDialog &window)
+{
+    return window.findChild<QLabel *>(QStringLiteral("statusLabel"))->text();
+}
+
+QTimer *demoTimer(const MainDialog &window)
+{
+    return window.findChild<QTimer *>(QStringLiteral("demoTimer"));
+}
+
+// One replay step, as the 2-second timer would make it.
+void tick(MainDialog &window)
+{
+    QVERIFY(QMetaObject::invokeMethod(&window, "demoTimer5sTick"));
+}
+
+void endPause(MainDialog &window)
+{
+    QVERIFY(QMetaObject::invokeMethod(&window, "demoTimer20sTick"));
+}
+
+} // namespace
+
+class TestDemo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void replaysLinesInOrderThenPausesAndRestarts();
+    void pauseLastsTenSeconds();
+    void twelveCellWrapAroundIsALostEnd();
+    void recordingChoice_data();
+    void recordingChoice();
+    void missingFileGivesEmptyRecording();
+
+private:
+    QString writeRecording(const QStringList &lines);
+    QTemporaryDir dir;
+};
+
+void TestDemo::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    TestSupport::isolateSettings();
+}
+
+void TestDemo::init()
+{
+    TestSupport::clearSettings();
+    QSettings().setValue(SettingsKeys::demoMode, true);
+}
+
+QString TestDemo::writeRecording(const QStringList &lines)
+{
+    const QString path = dir.filePath(QStringLiteral("own.acp"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    for (const QString &line : lines)
+        file.write(line.toLatin1() + "\r\n");
+    return path;
+}
+
+void TestDemo::replaysLinesInOrderThenPausesAndRestarts()
+{
+    const QString path = writeRecording({StatusLines::balancing(0), StatusLines::balancing(5),
+                                         StatusLines::balancing(10, QStringLiteral("__M_B"))});
+    QSettings().setValue(SettingsKeys::testData, path);
+    MainDialog window;
+    window.show();
+    QCOMPARE(statusText(window), QStringLiteral("Tervox 3 demo mode"));
+    QVERIFY(demoTimer(window)->isActive());
+    QCOMPARE(demoTimer(window)->interval(), 2000);
+
+    for (int time : {0, 5, 10}) {
+        tick(window);
+        QCOMPARE(window.record().time, time);
+    }
+    QPointer<QMessageBox> box = window.endOfProcessBox();
+    QVERIFY(box);
+    QCOMPARE(box->text(), QStringLiteral("Process aborted by user."));
+
+    // Exhausted: the pause begins.
+    tick(window);
+    QCOMPARE(statusText(window), QStringLiteral("Not connected."));
+    QVERIFY(!demoTimer(window)->isActive());
+
+    endPause(window);
+    QCOMPARE(statusText(window), QStringLiteral("Tervox 3 demo mode"));
+    QVERIFY(demoTimer(window)->isActive());
+    QCOMPARE(demoTimer(window)->interval(), 2000);
+
+    // The first line of the next pass starts a new process and closes the box.
+    tick(window);
+    QCOMPARE(window.record().time, 0);
+    QVERIFY(!window.endOfProcessBox());
+    QTRY_VERIFY(box.isNull());
+    QCOMPARE(window.sampleHistory().size(), 1);
+}
+
+void TestDemo::pauseLastsTenSeconds()
+{
+    QSettings().setValue(SettingsKeys::testData, writeRecording({StatusLines::balancing(0)}));
+    MainDialog window;
+    tick(window);
+    tick(window);
+    QCOMPARE(statusText(window), QStringLiteral("Not connected."));
+    QTest::qWait(9000);
+    QCOMPARE(statusText(window), QStringLiteral("Not connected."));
+    QTRY_COMPARE_WITH_TIMEOUT(statusText(window), QStringLiteral("Tervox 3 demo mode"), 3000);
+    QVERIFY(demoTimer(window)->isActive());
+}
+
+void TestDemo::twelveCellWrapAroundIsALostEnd()
+{
+    QSettings().setValue(SettingsKeys::testData, QStringLiteral("Charge 12xLiFe"));
+    MainDialog window;
+    for (int i = 0; i < 179; ++i)
+        tick(window);
+    QCOMPARE(window.record().cellCount, 12);
+    QCOMPARE(window.record().time, 835);
+    QCOMPARE(window.sampleHistory().size(), 179);
+    QVERIFY(!window.endOfProcessBox());
+
+    tick(window);
+    endPause(window);
+    QTest::ignoreMessage(QtDebugMsg, "zgubiona byla");
+    tick(window);
+    QCOMPARE(window.record().time, 0);
+    QCOMPARE(window.sampleHistory().size(), 1);
+}
+
+void TestDemo::recordingChoice_data()
+{
+    QTest::addColumn<QString>("testData");
+    QTest::addColumn<int>("cellCount");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("default") << QString() << 4 << int(Tervox3Data::Balancing);
+    QTest::newRow("Charge 4xLiFe") << "Charge 4xLiFe" << 4 << int(Tervox3Data::Charge);
+    QTest::newRow("Discharge 4xLiFe") << "Discharge 4xLiFe" << 4 << int(Tervox3Data::Discharge);
+    QTest::newRow("Charge 12xLiFe") << "Charge 12xLiFe" << 12 << int(Tervox3Data::Charge);
+    QTest::newRow("Charge 8xNiCd") << "Charge 8xNiCd" << 8 << int(Tervox3Data::Charge);
+}
+
+void TestDemo::recordingChoice()
+{
+    QFETCH(QString, testData);
+    if (!testData.isEmpty())
+        QSettings().setValue(SettingsKeys::testData, testData);
+    MainDialog window;
+    tick(window);
+    QTEST(int(window.record().cellCount), "cellCount");
+    QTEST(int(window.record().mode), "mode");
+}
+
+void TestDemo::missingFileGivesEmptyRecording()
+{
+    // A name that differs from a recording only in letter case is a file name.
+    QSettings().setValue(SettingsKeys::testData, QStringLiteral("balancing 4xlife"));
+    QTest::ignoreMessage(QtDebugMsg, "nie można otworzyć pliku  \"balancing 4xlife\"");
+    MainDialog window;
+    QCOMPARE(statusText(window), QStringLiteral("Tervox 3 demo mode"));
+    tick(window);
+    QCOMPARE(statusText(window), QStringLiteral("Not connected."));
+    QCOMPARE(window.record().cellType, Tervox3Data::CellTypeNone);
+}
+
+QTEST_MAIN(TestDemo)
+#include "tst_demo.moc"

@@ -1,0 +1,338 @@
+#include "maindialog.h"
+#include "settingskeys.h"
+#include "statuslines.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QtTest>
+
+namespace {
+
+QStringList tabTitles(const MainDialog &window)
+{
+    const auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("mainTabWidget"));
+    QStringList titles;
+    for (int i = 0; i < tabs->count(); ++i)
+        titles << tabs->tabText(i);
+    return titles;
+}
+
+int currentTab(const MainDialog &window)
+{
+    return window.findChild<QTabWidget *>(QStringLiteral("mainTabWidget"))->currentIndex();
+}
+
+QString statusText(const MainDialog &window)
+{
+    return window.findChild<QLabel *>(QStringLiteral("statusLabel"))->text();
+}
+
+QString labelText(const MainDialog &window, const char *name)
+{
+    return window.findChild<QLabel *>(QLatin1String(name))->text();
+}
+
+void feed(MainDialog &window, const QString &line)
+{
+    QVERIFY(QMetaObject::invokeMethod(&window, "parseData", Q_ARG(QString, line)));
+}
+
+QStringList menuTexts(const QList<QAction *> &actions)
+{
+    QStringList texts;
+    for (const QAction *action : actions)
+        texts << action->text();
+    return texts;
+}
+
+const QStringList twoTabs {"Data", "Graph"};
+const QStringList fourTabs {"Data", "Graph", "Balancer", "Voltage"};
+
+} // namespace
+
+class TestMainDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void windowAfterStart();
+    void menuInDemoMode();
+    void oneCellToggles();
+    void firstLineArrangesTabs_data();
+    void firstLineArrangesTabs();
+    void tabsChangeOnlyAtProcessStart();
+    void endMarkerOpensBox_data();
+    void endMarkerOpensBox();
+    void nextParsedLineClosesBoxAndStartsProcess();
+    void repeatedEndMarkersReplaceTheBox();
+    void lostEnd_data();
+    void lostEnd();
+    void equalTimeContinuesProcess();
+    void failedLineChangesNothing();
+    void samplesFollowTheScreens();
+    void lineWithoutCellsAddsNoSample();
+    void exitQuestionNoKeepsWindow();
+};
+
+void TestMainDialog::initTestCase()
+{
+    TestSupport::isolateSettings();
+}
+
+void TestMainDialog::init()
+{
+    TestSupport::clearSettings();
+}
+
+void TestMainDialog::windowAfterStart()
+{
+    MainDialog window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("Tervox 3 Monitor"));
+    QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(tabTitles(window), twoTabs);
+    QCOMPARE(currentTab(window), 0);
+    QCOMPARE(statusText(window), QStringLiteral("Not connected."));
+
+    const QList<QAction *> barItems = window.menuBar()->actions();
+    QCOMPARE(menuTexts(barItems), (QStringList {"Quit", "Menu"}));
+    QCOMPARE(menuTexts(barItems.at(1)->menu()->actions()),
+             (QStringList {"Connect", "Disconnect", "Stop", "One Cell", "Settings", "About"}));
+}
+
+void TestMainDialog::menuInDemoMode()
+{
+    QSettings().setValue(SettingsKeys::demoMode, true);
+    MainDialog window;
+    const QList<QAction *> barItems = window.menuBar()->actions();
+    QCOMPARE(menuTexts(barItems.at(1)->menu()->actions()),
+             (QStringList {"One Cell", "Settings", "About"}));
+    QCOMPARE(statusText(window), QStringLiteral("Tervox 3 demo mode"));
+}
+
+void TestMainDialog::oneCellToggles()
+{
+    MainDialog window;
+    QAction *oneCell = window.menuBar()->actions().at(1)->menu()->actions().at(3);
+    QCOMPARE(oneCell->text(), QStringLiteral("One Cell"));
+    feed(window, StatusLines::balancing(0));
+    const QString packVoltage = labelText(window, "dataVoltage");
+    oneCell->trigger();
+    QVERIFY(oneCell->isChecked());
+    QVERIFY(labelText(window, "dataVoltage") != packVoltage);
+    oneCell->trigger();
+    QVERIFY(!oneCell->isChecked());
+    QCOMPARE(labelText(window, "dataVoltage"), packVoltage);
+}
+
+void TestMainDialog::firstLineArrangesTabs_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("tabs");
+    QTest::newRow("balancer data") << StatusLines::balancing(0) << fourTabs;
+    QTest::newRow("no balancer data") << StatusLines::discharge(0) << twoTabs;
+}
+
+void TestMainDialog::firstLineArrangesTabs()
+{
+    QFETCH(QString, line);
+    MainDialog window;
+    window.findChild<QTabWidget *>(QStringLiteral("mainTabWidget"))->setCurrentIndex(1);
+    feed(window, line);
+    QTEST(tabTitles(window), "tabs");
+    QCOMPARE(currentTab(window), 0);
+}
+
+void TestMainDialog::tabsChangeOnlyAtProcessStart()
+{
+    MainDialog window;
+    feed(window, StatusLines::balancing(0));
+    QCOMPARE(tabTitles(window), fourTabs);
+
+    // flag5 changes within the process: the tabs stay, the balancer screens only
+    // get the lines that carry cells.
+    feed(window, StatusLines::line(QStringLiteral("#04B07_____1"), 5, 13369));
+    QCOMPARE(tabTitles(window), fourTabs);
+    window.findChild<QTabWidget *>(QStringLiteral("mainTabWidget"))->setCurrentIndex(2);
+    feed(window, StatusLines::balancing(10));
+    QCOMPARE(currentTab(window), 2);
+
+    // A discharge that follows without an end marker is a lost end: new process.
+    QTest::ignoreMessage(QtDebugMsg, "zgubiona byla");
+    feed(window, StatusLines::discharge(0));
+    QCOMPARE(tabTitles(window), twoTabs);
+    QCOMPARE(currentTab(window), 0);
+}
+
+void TestMainDialog::endMarkerOpensBox_data()
+{
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("E") << "__E_B" << "Process completed." << "End";
+    QTest::newRow("M") << "__M_B" << "Process aborted by user." << "Aborted";
+    QTest::newRow("S") << "__S_B" << "Error in process !" << "Error";
+}
+
+void TestMainDialog::endMarkerOpensBox()
+{
+    QFETCH(QString, flags);
+    MainDialog window;
+    window.show();
+    feed(window, StatusLines::balancing(0));
+    QVERIFY(!window.endOfProcessBox());
+    feed(window, StatusLines::balancing(5, flags));
+
+    QMessageBox *box = window.endOfProcessBox();
+    QVERIFY(box);
+    QVERIFY(box->isVisible());
+    QTEST(box->text(), "text");
+    QTEST(box->windowTitle(), "title");
+    QVERIFY(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(box->button(QMessageBox::Close));
+    QVERIFY(!box->iconPixmap().isNull());
+    // The summary of the process below the text.
+    QVERIFY(!box->informativeText().isEmpty());
+
+    // The user closes it.
+    QPointer<QMessageBox> guard(box);
+    box->button(QMessageBox::Close)->click();
+    QVERIFY(!window.endOfProcessBox());
+    QTRY_VERIFY(guard.isNull());
+}
+
+void TestMainDialog::nextParsedLineClosesBoxAndStartsProcess()
+{
+    MainDialog window;
+    window.show();
+    feed(window, StatusLines::balancing(0));
+    feed(window, StatusLines::balancing(5));
+    feed(window, StatusLines::balancing(10, QStringLiteral("__M_B")));
+    QPointer<QMessageBox> box = window.endOfProcessBox();
+    QVERIFY(box);
+    QCOMPARE(window.sampleHistory().size(), 3);
+
+    // Garbage while the box is open keeps it.
+    feed(window, QStringLiteral("#garbage"));
+    QCOMPARE(window.endOfProcessBox(), box.data());
+
+    window.findChild<QTabWidget *>(QStringLiteral("mainTabWidget"))->setCurrentIndex(3);
+    feed(window, StatusLines::balancing(15));
+    QVERIFY(!window.endOfProcessBox());
+    QTRY_VERIFY(box.isNull());
+    QCOMPARE(currentTab(window), 0);
+    // The history starts afresh with the new process.
+    QCOMPARE(window.sampleHistory(), QList<int> {3342});
+}
+
+void TestMainDialog::repeatedEndMarkersReplaceTheBox()
+{
+    MainDialog window;
+    window.show();
+    feed(window, StatusLines::balancing(0));
+    QList<QPointer<QMessageBox>> boxes;
+    for (int i = 1; i <= 50; ++i) {
+        feed(window, StatusLines::balancing(5 * i, QStringLiteral("__E_B")));
+        boxes << window.endOfProcessBox();
+    }
+    // Each line closed the previous box and brought its own; only the last is open,
+    // and every closed one is released.
+    QTRY_VERIFY(std::all_of(boxes.begin(), boxes.end() - 1,
+                            [](const QPointer<QMessageBox> &box) { return box.isNull(); }));
+    QVERIFY(boxes.last());
+    QVERIFY(boxes.last()->isVisible());
+}
+
+void TestMainDialog::lostEnd_data()
+{
+    QTest::addColumn<QString>("next");
+    QTest::newRow("time went back") << StatusLines::balancing(5);
+    QTest::newRow("mode changed") << StatusLines::line(QStringLiteral("#04C07____B1"), 20, 13369,
+                                                       {3345, 3340, 3341, 3343});
+    QTest::newRow("cell type changed")
+        << StatusLines::line(QStringLiteral("#04B05____B1"), 20, 13369, {3345, 3340, 3341, 3343});
+    QTest::newRow("cell count changed")
+        << StatusLines::line(QStringLiteral("#03B07____B1"), 20, 10026, {3345, 3340, 3341});
+}
+
+void TestMainDialog::lostEnd()
+{
+    QFETCH(QString, next);
+    MainDialog window;
+    feed(window, StatusLines::balancing(0));
+    feed(window, StatusLines::balancing(10));
+    QCOMPARE(window.sampleHistory().size(), 2);
+
+    QTest::ignoreMessage(QtDebugMsg, "zgubiona byla");
+    feed(window, next);
+    QCOMPARE(window.sampleHistory().size(), 1);
+    QVERIFY(!window.endOfProcessBox());
+}
+
+void TestMainDialog::equalTimeContinuesProcess()
+{
+    MainDialog window;
+    feed(window, StatusLines::balancing(10));
+    feed(window, StatusLines::balancing(10));
+    QCOMPARE(window.sampleHistory().size(), 2);
+}
+
+void TestMainDialog::failedLineChangesNothing()
+{
+    MainDialog window;
+    feed(window, StatusLines::balancing(0));
+    const QString voltage = labelText(window, "dataVoltage");
+    // Parses up to the temperature, then fails: the record is partly rewritten,
+    // yet nothing reaches the screens or the history.
+    QString broken = StatusLines::line(QStringLiteral("#04B07____B1"), 5, 9999);
+    broken.replace(QStringLiteral(",193,"), QStringLiteral(",1x3,"));
+    feed(window, broken);
+    QCOMPARE(window.record().voltage, 9999);
+    QCOMPARE(labelText(window, "dataVoltage"), voltage);
+    QCOMPARE(window.sampleHistory().size(), 1);
+    QCOMPARE(tabTitles(window), fourTabs);
+}
+
+void TestMainDialog::samplesFollowTheScreens()
+{
+    MainDialog window;
+    feed(window, StatusLines::balancing(0));
+    feed(window, StatusLines::line(QStringLiteral("#04B07____B1"), 5, 13372, {3343, 3343, 3343, 3343}));
+    QCOMPARE(window.sampleHistory(), (QList<int> {3342, 3343}));
+}
+
+void TestMainDialog::lineWithoutCellsAddsNoSample()
+{
+    MainDialog window;
+    feed(window, StatusLines::line(QStringLiteral("#00C07_____1"), 0, 4100));
+    QCOMPARE(window.record().voltage, 4100);
+    QVERIFY(window.sampleHistory().isEmpty());
+    QVERIFY(labelText(window, "dataVoltage").contains(QStringLiteral("4")));
+}
+
+void TestMainDialog::exitQuestionNoKeepsWindow()
+{
+    MainDialog window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Answer the question as soon as it shows.
+    QTimer::singleShot(0, [] {
+        auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(question);
+        QCOMPARE(question->windowTitle(), QStringLiteral("Exit"));
+        QCOMPARE(question->text(), QStringLiteral("Do you want to leave the application ?"));
+        QCOMPARE(static_cast<QAbstractButton *>(question->defaultButton()), question->button(QMessageBox::No));
+        question->button(QMessageBox::No)->click();
+    });
+    window.menuBar()->actions().at(0)->trigger();
+    QVERIFY(window.isVisible());
+}
+
+QTEST_MAIN(TestMainDialog)
+#include "tst_maindialog.moc"

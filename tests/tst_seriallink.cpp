@@ -1,0 +1,258 @@
+#include "maindialog.h"
+#include "ptypair.h"
+#include "settingskeys.h"
+#include "statuslines.h"
+#include "testsupport.h"
+
+#include <QLabel>
+#include <QSerialPort>
+#include <QtTest>
+
+#include <ctime>
+
+namespace {
+
+QString statusText(const MainDialog &window)
+{
+    return window.findChild<QLabel *>(QStringLiteral("statusLabel"))->text();
+}
+
+void invoke(MainDialog &window, const char *slot, int times = 1)
+{
+    for (int i = 0; i < times; ++i)
+        QVERIFY(QMetaObject::invokeMethod(&window, slot));
+}
+
+double cpuSeconds()
+{
+    return double(std::clock()) / CLOCKS_PER_SEC;
+}
+
+} // namespace
+
+class TestSerialLink : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void linesReachTheDataScreen();
+    void connectWhileOpenChangesNothing();
+    void stopSendsTheStopCommand();
+    void stopWithPortClosedSendsNothing();
+    void disconnectTexts();
+    void portThatCannotOpen();
+    void watchdog();
+    void hangUpIsSurvived();
+    void garbageAndOverLongLinesAreSurvived();
+
+private:
+    bool openChargerEnd();
+    void send(const QByteArray &bytes);
+    QByteArray receiveAtCharger(int waitMs);
+
+    QScopedPointer<QTemporaryDir> dir;
+    QScopedPointer<PtyPair> pty;
+    QScopedPointer<QSerialPort> charger;
+};
+
+void TestSerialLink::initTestCase()
+{
+    QVERIFY2(PtyPair::available(), "socat is needed: scripts/install-deps installs it");
+    TestSupport::isolateSettings();
+}
+
+void TestSerialLink::init()
+{
+    TestSupport::clearSettings();
+    dir.reset(new QTemporaryDir);
+    pty.reset(new PtyPair(dir->path()));
+    QVERIFY(pty->start());
+    QSettings().setValue(SettingsKeys::btPort, pty->monitorEnd);
+    QVERIFY(openChargerEnd());
+}
+
+void TestSerialLink::cleanup()
+{
+    charger.reset();
+    pty.reset();
+}
+
+bool TestSerialLink::openChargerEnd()
+{
+    charger.reset(new QSerialPort(pty->chargerEnd));
+    return charger->open(QIODevice::ReadWrite);
+}
+
+void TestSerialLink::send(const QByteArray &bytes)
+{
+    charger->write(bytes);
+    QVERIFY(charger->waitForBytesWritten(1000));
+}
+
+QByteArray TestSerialLink::receiveAtCharger(int waitMs)
+{
+    QByteArray received;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < waitMs) {
+        if (charger->waitForReadyRead(50))
+            received += charger->readAll();
+    }
+    return received;
+}
+
+void TestSerialLink::linesReachTheDataScreen()
+{
+    MainDialog window;
+    invoke(window, "onConnect");
+    QCOMPARE(statusText(window), QStringLiteral("Connected to ") + pty->monitorEnd);
+
+    const QByteArray line = StatusLines::balancing(0).toLatin1();
+    // One line in three deliveries, then two lines in one.
+    send(line.left(50));
+    send(line.mid(50) + "\r");
+    send("\n" + StatusLines::balancing(5).toLatin1() + "\r\n"
+         + StatusLines::line(QStringLiteral("#04B07____B1"), 10, 13372, {3343, 3343, 3343, 3343})
+               .toLatin1()
+         + "\r\n");
+    QTRY_COMPARE(window.record().time, 10);
+    QCOMPARE(window.sampleHistory(), (QList<int> {3342, 3342, 3343}));
+    QVERIFY(window.findChild<QLabel *>(QStringLiteral("dataVoltage"))->text().contains(QStringLiteral("13")));
+}
+
+void TestSerialLink::connectWhileOpenChangesNothing()
+{
+    MainDialog window;
+    invoke(window, "onConnect");
+    invoke(window, "lostTimerTick", 15);
+    QCOMPARE(statusText(window), QStringLiteral("Lost connection to the BT."));
+    invoke(window, "onConnect");
+    QCOMPARE(statusText(window), QStringLiteral("Lost connection to the BT."));
+    send(StatusLines::balancing(0).toLatin1() + "\r\n");
+    QTRY_COMPARE(window.record().cellCount, 4);
+}
+
+void TestSerialLink::stopSendsTheStopCommand()
+{
+    MainDialog window;
+    invoke(window, "onConnect");
+    const QString status = statusText(window);
+    invoke(window, "onStop");
+    QCOMPARE(receiveAtCharger(500), QByteArray("#STOP\r\n"));
+    QCOMPARE(statusText(window), status);
+}
+
+void TestSerialLink::stopWithPortClosedSendsNothing()
+{
+    MainDialog window;
+    invoke(window, "onStop");
+    invoke(window, "onConnect");
+    invoke(window, "onDisconnect");
+    invoke(window, "onStop");
+    QCOMPARE(receiveAtCharger(300), QByteArray());
+}
+
+void TestSerialLink::disconnectTexts()
+{
+    MainDialog window;
+    // No connect attempt yet: the port name is still empty.
+    invoke(window, "onDisconnect");
+    QCOMPARE(statusText(window), QStringLiteral("Port  is closed."));
+    invoke(window, "onConnect");
+    invoke(window, "onDisconnect");
+    QCOMPARE(statusText(window), QStringLiteral("Disconnect from ") + pty->monitorEnd);
+    invoke(window, "onDisconnect");
+    QCOMPARE(statusText(window), QStringLiteral("Port ") + pty->monitorEnd + QStringLiteral(" is closed."));
+    // Bytes sent after a disconnect reach nobody.
+    send(StatusLines::balancing(0).toLatin1() + "\r\n");
+    QTest::qWait(200);
+    QCOMPARE(window.record().cellCount, 0);
+}
+
+void TestSerialLink::portThatCannotOpen()
+{
+    const QString missing = dir->filePath(QStringLiteral("no-such-tty"));
+    QSettings().setValue(SettingsKeys::btPort, missing);
+    MainDialog window;
+    invoke(window, "onConnect");
+    QCOMPARE(statusText(window), QStringLiteral("Cannot open port ") + missing);
+    QVERIFY(!window.findChild<QTimer *>(QStringLiteral("lostTimer"))->isActive());
+
+    // With an empty store the link opens "COM2".
+    TestSupport::clearSettings();
+    invoke(window, "onConnect");
+    QCOMPARE(statusText(window), QStringLiteral("Cannot open port COM2"));
+}
+
+void TestSerialLink::watchdog()
+{
+    MainDialog window;
+    invoke(window, "onConnect");
+    QTimer *lostTimer = window.findChild<QTimer *>(QStringLiteral("lostTimer"));
+    QVERIFY(lostTimer->isActive());
+    QCOMPARE(lostTimer->interval(), 1000);
+
+    const QString connected = QStringLiteral("Connected to ") + pty->monitorEnd;
+    invoke(window, "lostTimerTick", 14);
+    send(StatusLines::balancing(0).toLatin1() + "\r\n");
+    QTRY_COMPARE(window.record().cellCount, 4);
+    QCOMPARE(statusText(window), connected);
+
+    invoke(window, "lostTimerTick", 15);
+    QCOMPARE(statusText(window), QStringLiteral("Lost connection to the BT."));
+    invoke(window, "lostTimerTick", 5);
+    QCOMPARE(statusText(window), QStringLiteral("Lost connection to the BT."));
+    send(StatusLines::balancing(5).toLatin1() + "\r\n");
+    QTRY_COMPARE(window.record().time, 5);
+    QCOMPARE(statusText(window), QStringLiteral("Reconnected to ") + pty->monitorEnd);
+}
+
+// The far end hangs up: the monitor must not spin on the dead port, and must
+// read again once the device is back.
+void TestSerialLink::hangUpIsSurvived()
+{
+    MainDialog window;
+    invoke(window, "onConnect");
+    send(StatusLines::balancing(0).toLatin1() + "\r\n");
+    QTRY_COMPARE(window.record().cellCount, 4);
+
+    charger.reset();
+    pty->stop();
+    const double cpuBefore = cpuSeconds();
+    QTest::qWait(3000);
+    const double cpuUsed = cpuSeconds() - cpuBefore;
+    QVERIFY2(cpuUsed < 0.5, qPrintable(QStringLiteral("%1 s of CPU in 3 s").arg(cpuUsed)));
+    QCOMPARE(statusText(window), QStringLiteral("Connected to ") + pty->monitorEnd);
+
+    QVERIFY(pty->start());
+    QVERIFY(openChargerEnd());
+    // The monitor tries the port every 2 s; keep sending until a line gets through.
+    for (int attempt = 0; attempt < 40 && window.record().time != 5; ++attempt) {
+        send(StatusLines::balancing(5).toLatin1() + "\r\n");
+        QTest::qWait(250);
+    }
+    QCOMPARE(window.record().time, 5);
+
+    invoke(window, "onDisconnect");
+    QCOMPARE(statusText(window), QStringLiteral("Disconnect from ") + pty->monitorEnd);
+    QVERIFY(!window.findChild<QTimer *>(QStringLiteral("reopenTimer"))->isActive());
+}
+
+void TestSerialLink::garbageAndOverLongLinesAreSurvived()
+{
+    MainDialog window;
+    invoke(window, "onConnect");
+    QByteArray noise;
+    for (int i = 0; i < 20000; ++i)
+        noise.append(char((i * 37 + 11) % 256 == '\n' ? 'x' : (i * 37 + 11) % 256));
+    send(noise);
+    send("\r\n" + StatusLines::balancing(0).toLatin1() + "\r\n");
+    QTRY_COMPARE(window.record().cellCount, 4);
+    QCOMPARE(window.sampleHistory().size(), 1);
+}
+
+QTEST_MAIN(TestSerialLink)
+#include "tst_seriallink.moc"
