@@ -227,7 +227,7 @@ void MainDialog::onSettings()
 
 void MainDialog::onAbout()
 {
-    DialogAbout dialog(this);
+    DialogAbout dialog(nullptr);
     dialog.setWindowFlags(dialog.windowFlags() | Qt::WindowStaysOnTopHint);
     dialog.exec();
 }

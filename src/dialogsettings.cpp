@@ -1,0 +1,86 @@
+#include "dialogsettings.h"
+
+#include "serialportdiscovery.h"
+#include "settingskeys.h"
+#include "ui_dialogsettings.h"
+
+#include <QSettings>
+
+DialogSettings::DialogSettings(QWidget* parent)
+    : DialogSettings(SerialPortDiscovery::discoverSerialPorts(), parent)
+{
+}
+
+DialogSettings::DialogSettings(const QStringList& discoveredPorts, QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::DialogSettings)
+{
+    ui->setupUi(this);
+    connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &DialogSettings::accept);
+    connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &DialogSettings::reject);
+    // Never shown, yet loaded and saved, so vibrator_at_end passes through unchanged.
+    ui->cbVibrator->hide();
+    fillPorts(discoveredPorts);
+    load();
+}
+
+DialogSettings::~DialogSettings()
+{
+    delete ui;
+}
+
+void DialogSettings::fillPorts(const QStringList& discoveredPorts)
+{
+    ui->cbBtPort->clear();
+    ui->cbBtPort->addItems(SerialPortDiscovery::portsForDialog(
+        discoveredPorts, SerialPortDiscovery::windowsPortNames));
+}
+
+void DialogSettings::load()
+{
+    const QSettings settings;
+    const Qt::MatchFlags exactText = Qt::MatchExactly | Qt::MatchCaseSensitive;
+    // A port or time text missing from its list leaves the list without a selection.
+    ui->cbBtPort->setCurrentIndex(ui->cbBtPort->findText(
+        settings.value(SettingsKeys::btPort, SettingsKeys::btPortDialogDefault).toString(),
+        exactText));
+    ui->cbTime->setCurrentIndex(ui->cbTime->findText(
+        settings.value(SettingsKeys::graphTime, SettingsKeys::graphTimeDefault).toString(),
+        exactText));
+    ui->cbDemo->setChecked(
+        settings.value(SettingsKeys::demoMode, SettingsKeys::demoModeDefault).toBool());
+    ui->cbVibrator->setChecked(
+        settings.value(SettingsKeys::vibratorAtEnd, SettingsKeys::vibratorAtEndDefault).toBool());
+    ui->cbPlay->setChecked(
+        settings.value(SettingsKeys::userWave, SettingsKeys::userWaveDefault).toBool());
+    storedTestData
+        = settings.value(SettingsKeys::testData, SettingsKeys::testDataDefault).toString();
+    // Part of a name in any letter case picks the first recording containing it.
+    const QList<QListWidgetItem*> matches
+        = ui->testData->findItems(storedTestData, Qt::MatchContains);
+    ui->testData->setCurrentItem(matches.isEmpty() ? nullptr : matches.first());
+    ui->cbRecord->setChecked(
+        settings.value(SettingsKeys::recordProcesses, SettingsKeys::recordProcessesDefault)
+            .toBool());
+}
+
+void DialogSettings::accept()
+{
+    QSettings settings;
+    settings.setValue(SettingsKeys::btPort, ui->cbBtPort->currentText());
+    settings.setValue(SettingsKeys::graphTime, ui->cbTime->currentText());
+    settings.setValue(SettingsKeys::demoMode, ui->cbDemo->isChecked());
+    settings.setValue(SettingsKeys::vibratorAtEnd, ui->cbVibrator->isChecked());
+    settings.setValue(SettingsKeys::userWave, ui->cbPlay->isChecked());
+    const QListWidgetItem* recording = ui->testData->currentItem();
+    settings.setValue(SettingsKeys::testData, recording ? recording->text() : storedTestData);
+    settings.setValue(SettingsKeys::recordProcesses, ui->cbRecord->isChecked());
+    // Readers after the dialog closes (graph window, demo restart) must see the new values.
+    settings.sync();
+    QDialog::accept();
+}
+
+void DialogSettings::reject()
+{
+    QDialog::reject();
+}
