@@ -1,6 +1,7 @@
 #ifndef PTYPAIR_H
 #define PTYPAIR_H
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -13,9 +14,12 @@
 class PtyPair
 {
 public:
+    // The serial port's lock file is named after the device's file name, so the
+    // names carry the process id: test programs running side by side must not
+    // lock each other out.
     explicit PtyPair(const QString &folder)
-        : monitorEnd(QDir(folder).filePath(QStringLiteral("monitor")))
-        , chargerEnd(QDir(folder).filePath(QStringLiteral("charger")))
+        : monitorEnd(QDir(folder).filePath(endName("monitor")))
+        , chargerEnd(QDir(folder).filePath(endName("charger")))
     {
     }
 
@@ -52,6 +56,11 @@ public:
     const QString chargerEnd;
 
 private:
+    static QString endName(const char *role)
+    {
+        return QStringLiteral("%1-%2").arg(QLatin1String(role)).arg(QCoreApplication::applicationPid());
+    }
+
     static QString pty(const QString &link)
     {
         return QStringLiteral("pty,raw,echo=0,link=") + link;

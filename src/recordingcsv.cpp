@@ -1,0 +1,216 @@
+#include "recordingcsv.h"
+
+#include "recordingreader.h"
+#include "tervox3data.h"
+
+#include <QIODevice>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int FlushSize = 256 * 1024; // bytes of rows collected before a write
+
+const char *const modeNames[] = { "Charge", "Discharge", "Balancing", "None" };
+
+// The cell type names once as bytes, so that a row needs no conversion.
+const QByteArray &cellTypeText(int cellType)
+{
+    static const auto names = [] {
+        std::array<QByteArray, Tervox3Data::CellTypeNone + 1> table;
+        for (int type = 0; type < int(table.size()); ++type)
+            table[size_t(type)] = Tervox3Data::cellTypeName(type).toLatin1();
+        return table;
+    }();
+    const int index
+        = cellType >= 0 && cellType < int(names.size()) ? cellType : Tervox3Data::CellTypeNone;
+    return names[size_t(index)];
+}
+
+void appendNumber(QByteArray &out, qint64 value)
+{
+    char digits[24];
+    char *end = digits + sizeof digits;
+    char *p = end;
+    const bool negative = value < 0;
+    quint64 magnitude = negative ? 0 - quint64(value) : quint64(value);
+    do {
+        *--p = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (negative)
+        *--p = '-';
+    out.append(p, int(end - p));
+}
+
+// Tenths as a decimal with one place: 236 -> "23.6", -5 -> "-0.5".
+void appendTenths(QByteArray &out, qint32 tenths)
+{
+    const qint64 value = tenths;
+    const qint64 magnitude = value < 0 ? -value : value;
+    if (value < 0)
+        out.append('-');
+    appendNumber(out, magnitude / 10);
+    out.append('.');
+    out.append(char('0' + magnitude % 10));
+}
+
+void appendUnlessZero(QByteArray &out, qint32 value)
+{
+    if (value != 0)
+        appendNumber(out, value);
+}
+
+// A flag is one Latin-1 character, written as UTF-8; quoted when it is a separator,
+// a quote or a line break. A flag 0 (no Latin-1 character) gives an empty field.
+void appendFlag(QByteArray &out, char flag)
+{
+    const uchar c = uchar(flag);
+    if (c == 0)
+        return;
+    const bool quote = c == ',' || c == '"' || c == '\r' || c == '\n';
+    if (quote)
+        out.append('"');
+    if (c == '"') {
+        out.append("\"\"");
+    } else if (c < 0x80) {
+        out.append(char(c));
+    } else {
+        out.append(char(0xC0 | (c >> 6)));
+        out.append(char(0x80 | (c & 0x3F)));
+    }
+    if (quote)
+        out.append('"');
+}
+
+int cellsInUse(const Tervox3Data &data)
+{
+    if (data.flag5 != 'B')
+        return 0;
+    return std::clamp(data.cellCount, 0, int(Tervox3Data::MaxCells));
+}
+
+// The cell count in header positions 1-2 when both are digits, else -1.
+int quickCellCount(QLatin1String line)
+{
+    const char tens = line.at(1).toLatin1();
+    const char ones = line.at(2).toLatin1();
+    if (tens < '0' || tens > '9' || ones < '0' || ones > '9')
+        return -1;
+    return (tens - '0') * 10 + (ones - '0');
+}
+
+} // namespace
+
+RecordingCsv::Result RecordingCsv::write(QIODevice *input, QIODevice *output)
+{
+    Result result;
+    RecordingReader reader(input);
+    result.cellColumns = cellColumns(reader);
+    if (!reader.rewind()) {
+        result.error = tr("the input cannot be read twice: %1").arg(input->errorString());
+        return result;
+    }
+    QByteArray buffer = header(result.cellColumns);
+    buffer.reserve(FlushSize + 4096);
+    Tervox3Data data;
+    QString text;
+    bool written = true;
+    while (written && reader.readLine()) {
+        ++result.lines;
+        if (reader.isTruncated())
+            continue;
+        text = reader.line();
+        if (!data.parse(text))
+            continue;
+        appendRow(buffer, data, result.cellColumns);
+        ++result.rows;
+        if (buffer.size() >= FlushSize) {
+            written = output->write(buffer) == buffer.size();
+            buffer.clear();
+        }
+    }
+    if (written && !buffer.isEmpty())
+        written = output->write(buffer) == buffer.size();
+    if (!written) {
+        result.error = tr("cannot write: %1").arg(output->errorString());
+        return result;
+    }
+    if (reader.hasError()) {
+        result.error = tr("cannot read: %1").arg(reader.errorString());
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+int RecordingCsv::cellColumns(RecordingReader &reader)
+{
+    int columns = 0;
+    Tervox3Data data;
+    while (columns < Tervox3Data::MaxCells && reader.readLine()) {
+        const QLatin1String line = reader.line();
+        // flag5 is header position 10; only a parsing line with 'B' there counts.
+        if (reader.isTruncated() || line.size() <= 10 || line.at(10) != QLatin1Char('B'))
+            continue;
+        // Parsing only the lines that could raise the count keeps this pass cheap.
+        const int quick = quickCellCount(line);
+        if (quick >= 0 && std::min(quick, int(Tervox3Data::MaxCells)) <= columns)
+            continue;
+        if (data.parse(QString(line)))
+            columns = std::max(columns, cellsInUse(data));
+    }
+    return columns;
+}
+
+QByteArray RecordingCsv::header(int cellColumns)
+{
+    QByteArray out("time_s,mode,cell_type,cell_count,flag3,flag4,flag5,voltage_mV,current_mA,"
+                   "temperature_C,energy_mAh,resistance_mOhm");
+    for (int cell = 1; cell <= cellColumns; ++cell) {
+        out.append(",cell").append(QByteArray::number(cell)).append("_mV");
+        out.append(",cell").append(QByteArray::number(cell)).append("_balance_pct");
+    }
+    out.append("\r\n");
+    return out;
+}
+
+void RecordingCsv::appendRow(QByteArray &out, const Tervox3Data &data, int cellColumns)
+{
+    appendNumber(out, data.time);
+    out.append(',');
+    if (data.mode >= Tervox3Data::Charge && data.mode <= Tervox3Data::ModeNone)
+        out.append(modeNames[data.mode]);
+    out.append(',');
+    out.append(cellTypeText(data.cellType));
+    out.append(',');
+    appendNumber(out, data.cellCount);
+    out.append(',');
+    appendFlag(out, data.flag3);
+    out.append(',');
+    appendFlag(out, data.flag4);
+    out.append(',');
+    appendFlag(out, data.flag5);
+    out.append(',');
+    appendNumber(out, data.voltage);
+    out.append(',');
+    appendNumber(out, data.current);
+    out.append(',');
+    if (data.temperature != 0)
+        appendTenths(out, data.temperature);
+    out.append(',');
+    appendNumber(out, data.energy);
+    out.append(',');
+    appendUnlessZero(out, data.internalResistance);
+    const int cells = std::min(cellsInUse(data), cellColumns);
+    for (int k = 0; k < cellColumns; ++k) {
+        out.append(',');
+        if (k < cells)
+            appendNumber(out, data.cellVoltage[k]);
+        out.append(',');
+        if (k < cells)
+            appendNumber(out, data.cellBalance[k]);
+    }
+    out.append("\r\n");
+}

@@ -1,0 +1,41 @@
+#ifndef RECORDINGCSV_H
+#define RECORDINGCSV_H
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+
+class QIODevice;
+class RecordingReader;
+class Tervox3Data;
+
+// A recording as CSV (RFC 4180: comma separated, CR LF line ends, fields quoted
+// when needed) for spreadsheets: one row per status line that parses, numbers in
+// the C locale. Lines that do not parse are left out.
+class RecordingCsv
+{
+    Q_DECLARE_TR_FUNCTIONS(RecordingCsv)
+
+public:
+    struct Result
+    {
+        bool ok = false;
+        QString error; // when not ok
+        qint64 lines = 0; // lines read
+        qint64 rows = 0; // rows written, one per line that parses
+        int cellColumns = 0; // cells with voltage and balance columns
+    };
+
+    // Reads the input twice, first for the number of cell columns, so it must be
+    // able to seek (a file or a buffer). Writes the header and the rows to output.
+    static Result write(QIODevice *input, QIODevice *output);
+
+    // The most cells in use on any line with per-cell data (flag5 'B'), at most 16.
+    static int cellColumns(RecordingReader &reader);
+
+    // The header row and one data row, each with its CR LF.
+    static QByteArray header(int cellColumns);
+    static void appendRow(QByteArray &out, const Tervox3Data &data, int cellColumns);
+};
+
+#endif // RECORDINGCSV_H

@@ -1,0 +1,114 @@
+#include "recordingreader.h"
+
+#include <QFile>
+#include <QIODevice>
+
+#include <cstring>
+
+namespace {
+
+bool isSpaceByte(char c)
+{
+    return QChar(uchar(c)).isSpace();
+}
+
+} // namespace
+
+RecordingReader::RecordingReader(QIODevice *device)
+    : m_device(device)
+    , m_chunk(ChunkSize, Qt::Uninitialized)
+{
+}
+
+bool RecordingReader::readLine()
+{
+    m_long.clear();
+    m_truncated = false;
+    bool started = false; // some byte of this line (or its line feed) has been seen
+    for (;;) {
+        if (m_pos == m_end && !fill()) {
+            if (!started)
+                return false;
+            // The last line of a file without a final line feed.
+            takeLine(m_long.constData(), m_long.size());
+            return true;
+        }
+        started = true;
+        const char *begin = m_chunk.constData() + m_pos;
+        const int available = m_end - m_pos;
+        const char *feed = static_cast<const char *>(std::memchr(begin, '\n', size_t(available)));
+        if (!feed) {
+            appendToLong(begin, available);
+            m_pos = m_end;
+            continue;
+        }
+        const int size = int(feed - begin);
+        m_pos += size + 1;
+        if (m_long.isEmpty() && !m_truncated) {
+            // The usual case: the whole line lies in the chunk and is not copied.
+            m_truncated = size > MaxLineLength;
+            takeLine(begin, qMin(size, MaxLineLength));
+        } else {
+            appendToLong(begin, size);
+            takeLine(m_long.constData(), m_long.size());
+        }
+        return true;
+    }
+}
+
+bool RecordingReader::rewind()
+{
+    if (!m_device->seek(0))
+        return false;
+    m_pos = m_end = 0;
+    m_lineNumber = 0;
+    m_lineData = nullptr;
+    m_lineSize = 0;
+    m_error.clear();
+    return true;
+}
+
+QString RecordingReader::resolve(const QString &nameOrPath)
+{
+    if (QFile::exists(nameOrPath))
+        return nameOrPath;
+    const QString embedded = QStringLiteral(":/files/%1.acp").arg(nameOrPath);
+    return QFile::exists(embedded) ? embedded : nameOrPath;
+}
+
+bool RecordingReader::fill()
+{
+    if (hasError())
+        return false;
+    const qint64 count = m_device->read(m_chunk.data(), ChunkSize);
+    if (count < 0) {
+        m_error = m_device->errorString();
+        if (m_error.isEmpty())
+            m_error = tr("read error");
+    }
+    m_pos = 0;
+    m_end = int(qMax<qint64>(count, 0));
+    return count > 0;
+}
+
+void RecordingReader::takeLine(const char *data, int size)
+{
+    while (size > 0 && isSpaceByte(*data)) {
+        ++data;
+        --size;
+    }
+    while (size > 0 && isSpaceByte(data[size - 1]))
+        --size;
+    m_lineData = data;
+    m_lineSize = size;
+    ++m_lineNumber;
+}
+
+void RecordingReader::appendToLong(const char *data, int size)
+{
+    const int room = MaxLineLength - m_long.size();
+    if (size > room)
+        m_truncated = true;
+    if (room > 0)
+        m_long.append(data, qMin(size, room));
+}

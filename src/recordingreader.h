@@ -1,0 +1,65 @@
+#ifndef RECORDINGREADER_H
+#define RECORDINGREADER_H
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QLatin1String>
+#include <QString>
+
+class QIODevice;
+
+// Splits a recording file into lines without trusting its content: every byte is
+// taken as its Latin-1 character, a missing final line feed is fine, and a line
+// longer than MaxLineLength is cut there and the rest of it skipped. A binary file
+// therefore costs bounded memory and is read to its end like any other.
+class RecordingReader
+{
+    Q_DECLARE_TR_FUNCTIONS(RecordingReader)
+
+public:
+    static constexpr int MaxLineLength = 4096; // bytes before the line feed; a status line has 158
+
+    // The device must be open for reading; the reader does not own it.
+    explicit RecordingReader(QIODevice *device);
+
+    // Advances to the next line; false at the end of the input or on a read error.
+    bool readLine();
+
+    // The line just read, without its line end and trimmed of white space at both ends
+    // (as the demo replay trims its lines). Valid until the next readLine() or rewind().
+    QLatin1String line() const { return QLatin1String(m_lineData, m_lineSize); }
+    QString text() const { return QString(line()); }
+
+    qint64 lineNumber() const { return m_lineNumber; } // 1-based
+    bool isTruncated() const { return m_truncated; } // the line was cut at MaxLineLength
+
+    bool hasError() const { return !m_error.isEmpty(); }
+    QString errorString() const { return m_error; }
+
+    // Starts again from the first line; false when the device cannot seek.
+    bool rewind();
+
+    // A recording named on the command line: an existing file, else an embedded
+    // recording by its name ("B04-7" for ":/files/B04-7.acp").
+    static QString resolve(const QString &nameOrPath);
+
+private:
+    bool fill();
+    void takeLine(const char *data, int size);
+    void appendToLong(const char *data, int size);
+
+    static constexpr int ChunkSize = 64 * 1024;
+
+    QIODevice *m_device;
+    QByteArray m_chunk;
+    int m_pos = 0;
+    int m_end = 0;
+    QByteArray m_long; // a line that spans chunks, at most MaxLineLength bytes
+    const char *m_lineData = nullptr;
+    int m_lineSize = 0;
+    qint64 m_lineNumber = 0;
+    bool m_truncated = false;
+    QString m_error;
+};
+
+#endif // RECORDINGREADER_H

@@ -1,0 +1,450 @@
+#include "toolcommands.h"
+
+#include "chargersimulator.h"
+#include "processstart.h"
+#include "processsummary.h"
+#include "recordingcsv.h"
+#include "recordingreader.h"
+#include "statuslinecheck.h"
+#include "tervox3data.h"
+
+#include <QCommandLineParser>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSerialPort>
+#include <QTimer>
+#include <QVector>
+
+namespace {
+
+constexpr int SerialBaudRate = 19200;
+constexpr int DrainTimeout = 2000; // ms to wait for the last bytes to leave the port
+
+QString defaultRecording()
+{
+    return QStringLiteral("B04-7");
+}
+
+QString endText(char marker)
+{
+    switch (marker) {
+    case 'E': return ToolCommands::tr("completed");
+    case 'M': return ToolCommands::tr("aborted by the user");
+    case 'S': return ToolCommands::tr("error");
+    default: return ToolCommands::tr("no end marker");
+    }
+}
+
+// One process of a recording: its figures and the lines it spans (1-based).
+struct Process
+{
+    ProcessSummary summary;
+    qint64 firstLine = 0;
+    qint64 lastLine = 0;
+};
+
+QString processHeading(int number, const Process &process)
+{
+    const ProcessSummary &summary = process.summary;
+    return ToolCommands::tr("Process %1: %2 %3x%4, lines %5-%6, %7")
+        .arg(number)
+        .arg(Tervox3Data::modeName(summary.mode()))
+        .arg(summary.cellCount())
+        .arg(Tervox3Data::cellTypeName(summary.cellType()))
+        .arg(process.firstLine)
+        .arg(process.lastLine)
+        .arg(endText(summary.endMarker()));
+}
+
+// Splits a recording where the monitor's intake starts a new process: the first
+// line, the line after an end marker, and a lost end. One record is parsed in place
+// as in the intake, so that a line that fails half-way weighs on the next decision
+// in the same way.
+QVector<Process> splitProcesses(RecordingReader &reader)
+{
+    QVector<Process> processes;
+    Tervox3Data data;
+    bool waiting = true;
+    while (reader.readLine()) {
+        if (reader.isTruncated())
+            continue;
+        const ProcessStart::Previous previous = ProcessStart::previousOf(data);
+        if (!data.parse(reader.text()))
+            continue;
+        if (ProcessStart::decide(waiting, previous, data) != ProcessStart::Continues) {
+            processes.append(Process());
+            processes.last().firstLine = reader.lineNumber();
+            waiting = false;
+        }
+        processes.last().summary.addLine(data);
+        processes.last().lastLine = reader.lineNumber();
+        if (ProcessStart::hasEndMarker(data))
+            waiting = true;
+    }
+    return processes;
+}
+
+} // namespace
+
+ToolCommands::ToolCommands(QIODevice *out, QIODevice *err)
+    : m_program(QStringLiteral("tervox3-tool"))
+    , m_outDevice(out)
+    , m_out(out)
+    , m_err(err)
+{
+    m_out.setCodec("UTF-8");
+    m_err.setCodec("UTF-8");
+}
+
+int ToolCommands::run(const QStringList &arguments)
+{
+    if (!arguments.isEmpty())
+        m_program = QFileInfo(arguments.first()).fileName();
+    QCommandLineParser parser;
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    parser.setApplicationDescription(
+        tr("Charger simulator and recording tool of the Tervox 3 monitor.\n"
+           "\n"
+           "Commands:\n"
+           "  play DEVICE [FILE]  send a recording over a serial device as the charger does\n"
+           "  csv FILE            write a recording as CSV for spreadsheets\n"
+           "  summary FILE        duration, charge, energy, temperature and cells per process\n"
+           "  check FILE          list the lines that do not parse, with the reason\n"
+           "\n"
+           "FILE is a recording file (status lines, as the monitor records them) or the\n"
+           "name of an embedded recording: B04-7, C04-7, D04-7, C12-7 or C08-1.\n"
+           "'%1 COMMAND --help' shows the options of a command.")
+            .arg(m_program));
+    const QCommandLineOption help(
+        { QStringLiteral("h"), QStringLiteral("help") }, tr("Shows this help."));
+    parser.addOption(help);
+    parser.addPositionalArgument(QStringLiteral("command"), tr("play, csv, summary or check."));
+    parser.addPositionalArgument(QStringLiteral("arguments"), tr("The command's arguments."),
+        QStringLiteral("[arguments...]"));
+    if (!parser.parse(arguments.isEmpty() ? QStringList(m_program) : arguments))
+        return usageError(parser.errorText());
+    if (parser.isSet(help)) {
+        m_out << helpText(parser, m_program);
+        m_out.flush();
+        return Success;
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty())
+        return usageError(tr("no command given"));
+    const QString command = positional.first();
+    const QStringList commandArguments
+        = QStringList(m_program + QLatin1Char(' ') + command) + positional.mid(1);
+    if (command == QLatin1String("play"))
+        return play(commandArguments);
+    if (command == QLatin1String("csv"))
+        return csv(commandArguments);
+    if (command == QLatin1String("summary"))
+        return summary(commandArguments);
+    if (command == QLatin1String("check"))
+        return check(commandArguments);
+    return usageError(tr("unknown command '%1'").arg(command));
+}
+
+int ToolCommands::play(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        tr("Plays the charger: sends the lines of a recording over a serial device (19200 baud,\n"
+           "8N1, no flow control), each with CR LF, one every interval, and prints what the\n"
+           "device receives. When the monitor sends the stop command \"#STOP\", the next line\n"
+           "carries the end marker 'M' (aborted by the user) and the simulator ends, as the\n"
+           "charger ends the process. It also ends after the last line."));
+    parser.addPositionalArgument(QStringLiteral("device"),
+        tr("Serial device, e.g. /dev/ttyUSB0 or one end of a socat pty pair."));
+    parser.addPositionalArgument(QStringLiteral("file"),
+        tr("Recording file or embedded recording name (default %1).").arg(defaultRecording()),
+        QStringLiteral("[file]"));
+    const QCommandLineOption intervalOption(QStringLiteral("interval"),
+        tr("Milliseconds between two lines (default %1).").arg(DefaultInterval),
+        QStringLiteral("ms"), QString::number(DefaultInterval));
+    parser.addOption(intervalOption);
+    int exitCode = Success;
+    if (!parseCommand(parser, arguments, 1, 2, &exitCode))
+        return exitCode;
+    bool ok = false;
+    const int interval = parser.value(intervalOption).toInt(&ok);
+    if (!ok || interval < 1)
+        return usageError(tr("the interval must be a whole number of milliseconds, at least 1"));
+    const QStringList positional = parser.positionalArguments();
+    const QString device = positional.first();
+    const QString name = positional.value(1, defaultRecording());
+
+    QStringList lines;
+    if (!loadLines(name, &lines))
+        return Failure;
+    QSerialPort port;
+    if (!openPort(port, device))
+        return Failure;
+    return simulate(port, lines, interval);
+}
+
+bool ToolCommands::loadLines(const QString &name, QStringList *lines)
+{
+    QFile file;
+    if (!openRecording(file, name))
+        return false;
+    RecordingReader reader(&file);
+    while (reader.readLine()) {
+        if (!reader.line().isEmpty())
+            *lines << reader.text();
+    }
+    if (reader.hasError()) {
+        failure(tr("cannot read %1: %2").arg(name, reader.errorString()));
+        return false;
+    }
+    if (lines->isEmpty()) {
+        failure(tr("%1 holds no line to send").arg(name));
+        return false;
+    }
+    return true;
+}
+
+bool ToolCommands::openPort(QSerialPort &port, const QString &device)
+{
+    // A path such as a socat link is taken as it is; a bare name such as "ttyUSB0"
+    // or "COM3" is the port's system name.
+    port.setPortName(QFileInfo::exists(device) ? QFileInfo(device).absoluteFilePath() : device);
+    if (!port.open(QIODevice::ReadWrite)) {
+        failure(tr("cannot open %1: %2").arg(device, port.errorString()));
+        return false;
+    }
+    if (!port.setBaudRate(SerialBaudRate) || !port.setDataBits(QSerialPort::Data8)
+        || !port.setParity(QSerialPort::NoParity) || !port.setStopBits(QSerialPort::OneStop)
+        || !port.setFlowControl(QSerialPort::NoFlowControl)) {
+        failure(tr("cannot set up %1: %2").arg(device, port.errorString()));
+        return false;
+    }
+    return true;
+}
+
+// Sends the first line at once and then one per interval, until the recording or the
+// process (after "#STOP") ends, or the device fails.
+int ToolCommands::simulate(QSerialPort &port, const QStringList &lines, int interval)
+{
+    ChargerSimulator simulator(lines);
+    QEventLoop loop;
+    QTimer timer;
+    timer.setInterval(interval);
+    const auto sendNext = [&] {
+        const QByteArray bytes = simulator.nextLine();
+        port.write(bytes);
+        m_out << ">> " << QString::fromLatin1(bytes).trimmed() << '\n';
+        m_out.flush();
+        if (simulator.atEnd()) {
+            timer.stop();
+            loop.exit(Success);
+        }
+    };
+    QObject::connect(&timer, &QTimer::timeout, &loop, sendNext);
+    QObject::connect(&port, &QSerialPort::readyRead, &loop, [&] {
+        for (const QString &line : simulator.receive(port.readAll()))
+            m_out << "<< " << line << '\n';
+        m_out.flush();
+    });
+    QObject::connect(
+        &port, &QSerialPort::errorOccurred, &loop, [&](QSerialPort::SerialPortError error) {
+            if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError
+                || error == QSerialPort::WriteError) {
+                failure(port.portName() + QLatin1String(": ") + port.errorString());
+                loop.exit(Failure);
+            }
+        });
+    QTimer::singleShot(0, &loop, sendNext);
+    timer.start();
+    const int result = loop.exec();
+    if (result != Success)
+        return result;
+    while (port.bytesToWrite() > 0 && port.waitForBytesWritten(DrainTimeout)) { }
+    if (port.bytesToWrite() > 0)
+        return failure(
+            tr("cannot send the last line to %1: %2").arg(port.portName(), port.errorString()));
+    return Success;
+}
+
+int ToolCommands::csv(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        tr("Writes a recording as CSV (RFC 4180; '.' as the decimal point): one row per status\n"
+           "line that parses with elapsed time, mode, cell type and count, the end and status\n"
+           "flags, voltage, current, temperature, energy, resistance and, for lines with\n"
+           "per-cell data, each cell's voltage and balancing level. Empty fields: temperature\n"
+           "and resistance not measured, cells without data."));
+    parser.addPositionalArgument(
+        QStringLiteral("file"), tr("Recording file or embedded recording name."));
+    const QCommandLineOption outputOption({ QStringLiteral("o"), QStringLiteral("output") },
+        tr("Write to this file instead of the standard output."), QStringLiteral("out"));
+    parser.addOption(outputOption);
+    int exitCode = Success;
+    if (!parseCommand(parser, arguments, 1, 1, &exitCode))
+        return exitCode;
+    const QString name = parser.positionalArguments().first();
+    QFile file;
+    if (!openRecording(file, name))
+        return Failure;
+
+    RecordingCsv::Result result;
+    if (parser.isSet(outputOption)) {
+        // A failed export leaves no half-written file behind.
+        QSaveFile output(parser.value(outputOption));
+        if (!output.open(QIODevice::WriteOnly))
+            return failure(tr("cannot create %1: %2").arg(output.fileName(), output.errorString()));
+        result = RecordingCsv::write(&file, &output);
+        if (result.ok && !output.commit())
+            return failure(tr("cannot write %1: %2").arg(output.fileName(), output.errorString()));
+    } else {
+        m_out.flush();
+        result = RecordingCsv::write(&file, m_outDevice);
+    }
+    if (!result.ok)
+        return failure(name + QLatin1String(": ") + result.error);
+    if (result.rows < result.lines) {
+        m_err << tr("%1: %2 of %3 lines do not parse and are left out")
+                     .arg(name)
+                     .arg(result.lines - result.rows)
+                     .arg(result.lines)
+              << '\n';
+        m_err.flush();
+    }
+    return Success;
+}
+
+int ToolCommands::summary(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        tr("Shows for each process of a recording its duration, charge, energy, highest\n"
+           "temperature and final cell voltages. A recording is split into processes where\n"
+           "the monitor starts a new one: after an end marker, or when the cell count, cell\n"
+           "type or mode changes or the time goes back."));
+    parser.addPositionalArgument(
+        QStringLiteral("file"), tr("Recording file or embedded recording name."));
+    int exitCode = Success;
+    if (!parseCommand(parser, arguments, 1, 1, &exitCode))
+        return exitCode;
+    const QString name = parser.positionalArguments().first();
+    QFile file;
+    if (!openRecording(file, name))
+        return Failure;
+
+    RecordingReader reader(&file);
+    const QVector<Process> processes = splitProcesses(reader);
+    for (int i = 0; i < processes.size(); ++i) {
+        if (i > 0)
+            m_out << '\n';
+        m_out << processHeading(i + 1, processes.at(i)) << '\n'
+              << processes.at(i).summary.text() << '\n';
+    }
+    if (processes.isEmpty())
+        m_out << tr("%1: no status line that parses").arg(name) << '\n';
+    m_out.flush();
+    if (reader.hasError())
+        return failure(tr("cannot read %1: %2").arg(name, reader.errorString()));
+    return Success;
+}
+
+int ToolCommands::check(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        tr("Lists every line of a recording that the monitor would reject, with its line\n"
+           "number and the first reason. Exits with 1 when there is any."));
+    parser.addPositionalArgument(
+        QStringLiteral("file"), tr("Recording file or embedded recording name."));
+    int exitCode = Success;
+    if (!parseCommand(parser, arguments, 1, 1, &exitCode))
+        return exitCode;
+    const QString name = parser.positionalArguments().first();
+    QFile file;
+    if (!openRecording(file, name))
+        return Failure;
+
+    RecordingReader reader(&file);
+    qint64 failing = 0;
+    while (reader.readLine()) {
+        const QString problem = reader.isTruncated()
+            ? tr("line longer than %1 bytes").arg(RecordingReader::MaxLineLength)
+            : StatusLineCheck::firstProblem(reader.text());
+        if (problem.isEmpty())
+            continue;
+        ++failing;
+        m_out << name << ':' << reader.lineNumber() << ": " << problem << '\n';
+    }
+    m_out << tr("%1: %2 lines, %3 do not parse").arg(name).arg(reader.lineNumber()).arg(failing)
+          << '\n';
+    m_out.flush();
+    if (reader.hasError())
+        return failure(tr("cannot read %1: %2").arg(name, reader.errorString()));
+    return failing > 0 ? Failure : Success;
+}
+
+bool ToolCommands::parseCommand(QCommandLineParser &parser, const QStringList &arguments,
+    int minPositional, int maxPositional, int *exitCode)
+{
+    const QCommandLineOption help(
+        { QStringLiteral("h"), QStringLiteral("help") }, tr("Shows this help."));
+    parser.addOption(help);
+    if (!parser.parse(arguments)) {
+        *exitCode = usageError(parser.errorText());
+        return false;
+    }
+    if (parser.isSet(help)) {
+        m_out << helpText(parser, arguments.first());
+        m_out.flush();
+        *exitCode = Success;
+        return false;
+    }
+    const int count = parser.positionalArguments().size();
+    if (count < minPositional || count > maxPositional) {
+        *exitCode
+            = usageError(count < minPositional ? tr("missing argument") : tr("too many arguments"));
+        return false;
+    }
+    return true;
+}
+
+bool ToolCommands::openRecording(QFile &file, const QString &name)
+{
+    file.setFileName(RecordingReader::resolve(name));
+    if (file.open(QIODevice::ReadOnly))
+        return true;
+    failure(tr("cannot open %1: %2").arg(name, file.errorString()));
+    return false;
+}
+
+// QCommandLineParser names the running program in its usage line; a command's help
+// names the command instead.
+QString ToolCommands::helpText(const QCommandLineParser &parser, const QString &usageName) const
+{
+    QString text = parser.helpText();
+    const QStringList applicationArguments = QCoreApplication::arguments();
+    if (!applicationArguments.isEmpty()) {
+        const int lineEnd = text.indexOf(QLatin1Char('\n'));
+        const int at = text.leftRef(lineEnd).indexOf(applicationArguments.first());
+        if (at >= 0)
+            text.replace(at, applicationArguments.first().size(), usageName);
+    }
+    return text;
+}
+
+int ToolCommands::usageError(const QString &message)
+{
+    m_err << m_program << ": " << message << '\n'
+          << tr("Run '%1 --help' for the commands and their use.").arg(m_program) << '\n';
+    m_err.flush();
+    return UsageError;
+}
+
+int ToolCommands::failure(const QString &message)
+{
+    m_err << m_program << ": " << message << '\n';
+    m_err.flush();
+    return Failure;
+}

@@ -1,0 +1,55 @@
+#ifndef TOOLCOMMANDS_H
+#define TOOLCOMMANDS_H
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+class QCommandLineParser;
+class QFile;
+class QIODevice;
+class QSerialPort;
+
+// The commands of tervox3-tool: play (the charger simulator), csv, summary and check.
+// Output goes to the two devices given, so that the commands can run inside a test.
+class ToolCommands
+{
+    Q_DECLARE_TR_FUNCTIONS(ToolCommands)
+
+public:
+    enum ExitCode { Success = 0, Failure = 1, UsageError = 2 };
+
+    static constexpr int DefaultInterval = 5000; // ms between two lines of the simulator
+
+    // Both devices must be open for writing; the commands do not own them.
+    ToolCommands(QIODevice *out, QIODevice *err);
+
+    // The whole command line, the program name first. Returns the exit code.
+    int run(const QStringList &arguments);
+
+private:
+    int play(const QStringList &arguments);
+    int csv(const QStringList &arguments);
+    int summary(const QStringList &arguments);
+    int check(const QStringList &arguments);
+
+    // Parses a command's arguments; on --help or an error it has printed what is due
+    // and returns false with the exit code in *exitCode.
+    bool parseCommand(QCommandLineParser &parser, const QStringList &arguments, int minPositional,
+        int maxPositional, int *exitCode);
+    bool openRecording(QFile &file, const QString &name);
+    bool loadLines(const QString &name, QStringList *lines);
+    bool openPort(QSerialPort &port, const QString &device);
+    int simulate(QSerialPort &port, const QStringList &lines, int interval);
+    QString helpText(const QCommandLineParser &parser, const QString &usageName) const;
+    int usageError(const QString &message);
+    int failure(const QString &message);
+
+    QString m_program;
+    QIODevice *m_outDevice;
+    QTextStream m_out;
+    QTextStream m_err;
+};
+
+#endif // TOOLCOMMANDS_H

@@ -1,0 +1,444 @@
+#include "chargersimulator.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSerialPort>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString toolPath = QStringLiteral(TERVOX3_BINARY_DIR "/tools/tervox3-tool");
+constexpr int ToolTimeout = 60000; // ms; a run that takes longer hangs
+
+struct Run
+{
+    int exitCode = -1;
+    bool crashed = true;
+    QString out;
+    QString err;
+};
+
+Run runTool(const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    process.setProcessEnvironment(environment);
+    process.start(toolPath, arguments);
+    Run run;
+    if (!process.waitForFinished(ToolTimeout)) {
+        process.kill();
+        process.waitForFinished();
+        run.err = QStringLiteral("<no end within the timeout>");
+        return run;
+    }
+    run.exitCode = process.exitCode();
+    run.crashed = process.exitStatus() != QProcess::NormalExit;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QList<QByteArray> recordingLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<QByteArray> lines = file.readAll().split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines; // each with its CR
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// One line from the port, with its line end; empty when none comes in time.
+QByteArray readLine(QSerialPort &port, QByteArray &pending)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!pending.contains('\n') && clock.elapsed() < 10000) {
+        if (port.waitForReadyRead(200))
+            pending += port.readAll();
+    }
+    const int end = pending.indexOf('\n');
+    if (end < 0)
+        return QByteArray();
+    const QByteArray line = pending.left(end + 1);
+    pending.remove(0, end + 1);
+    return line;
+}
+
+} // namespace
+
+class TestTervox3Tool : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void help_data();
+    void help();
+    void usageErrors_data();
+    void usageErrors();
+    void csvOfRecording();
+    void summaryOfRecording();
+    void summarySplitsProcessesLikeTheMonitor();
+    void checkOfRecording();
+    void awkwardFiles_data();
+    void awkwardFiles();
+    void simulatorStopsOnStopCommand();
+    void simulatorEndsAfterLastLine();
+    void simulatorBoundsWhatItReceives();
+    void playWithoutDevice();
+    void playOverPtyPair();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestTervox3Tool::initTestCase()
+{
+    QVERIFY2(QFileInfo(toolPath).isExecutable(), "build the target tervox3-tool before this test");
+    QVERIFY(m_dir.isValid());
+}
+
+void TestTervox3Tool::help_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("tool") << QStringList { "--help" }
+                          << QStringList { "Usage: tervox3-tool", "play DEVICE [FILE]", "csv FILE",
+                                 "summary FILE", "check FILE" };
+    QTest::newRow("play") << QStringList { "play", "--help" }
+                          << QStringList { "Usage: tervox3-tool play", "--interval <ms>", "#STOP",
+                                 "19200" };
+    QTest::newRow("csv") << QStringList { "csv", "-h" }
+                         << QStringList { "Usage: tervox3-tool csv", "-o, --output <out>" };
+    QTest::newRow("summary") << QStringList { "summary", "--help" }
+                             << QStringList { "Usage: tervox3-tool summary" };
+    QTest::newRow("check") << QStringList { "check", "--help" }
+                           << QStringList { "Usage: tervox3-tool check" };
+}
+
+void TestTervox3Tool::help()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, expected);
+    const Run run = runTool(arguments);
+    QCOMPARE(run.exitCode, 0);
+    for (const QString &text : expected)
+        QVERIFY2(run.out.contains(text), qPrintable(text + QLatin1String(" in:\n") + run.out));
+}
+
+void TestTervox3Tool::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no command") << QStringList() << QStringLiteral("no command given");
+    QTest::newRow("unknown command")
+        << QStringList { "plot" } << QStringLiteral("unknown command 'plot'");
+    QTest::newRow("unknown option")
+        << QStringList { "csv", "--fast", "B04-7" } << QStringLiteral("Unknown option 'fast'");
+    QTest::newRow("no file") << QStringList { "summary" } << QStringLiteral("missing argument");
+    QTest::newRow("two files") << QStringList { "check", "B04-7", "D04-7" }
+                               << QStringLiteral("too many arguments");
+    QTest::newRow("bad interval") << QStringList { "play", "/dev/null", "--interval", "fast" }
+                                  << QStringLiteral("the interval must be");
+}
+
+void TestTervox3Tool::usageErrors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const Run run = runTool(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+}
+
+void TestTervox3Tool::csvOfRecording()
+{
+    const Run run = runTool({ "csv", "C04-7" });
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    const QStringList rows = run.out.split(QStringLiteral("\r\n"));
+    QCOMPARE(rows.size(), 1 + 770 + 1); // header, the lines, nothing after the last CR LF
+    QVERIFY(rows.first().startsWith(QStringLiteral("time_s,mode,cell_type,cell_count,")));
+    QVERIFY(rows.first().endsWith(QStringLiteral(",cell4_mV,cell4_balance_pct")));
+    QCOMPARE(rows.at(770),
+        QStringLiteral("3794,Charge,LiFe,4,E,E,B,14584,247,19.5,2069,64,"
+                       "3649,0,3651,0,3650,0,3644,0"));
+
+    const QString outPath = m_dir.filePath(QStringLiteral("C04-7.csv"));
+    const Run toFile = runTool({ "csv", ":/files/C04-7.acp", "-o", outPath });
+    QCOMPARE(toFile.exitCode, 0);
+    QFile written(outPath);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(written.readAll()), run.out);
+}
+
+void TestTervox3Tool::summaryOfRecording()
+{
+    const Run run = runTool({ "summary", "C04-7" });
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = run.out.trimmed().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 6);
+    QCOMPARE(lines.at(0), QStringLiteral("Process 1: Charge 4xLiFe, lines 1-770, completed"));
+    QCOMPARE(lines.at(1), QStringLiteral("Duration: 1:03:14"));
+    QCOMPARE(lines.at(2), QStringLiteral("Charge: 2069 mAh"));
+    QVERIFY(QRegularExpression(QStringLiteral("^Energy: \\d+\\.\\d Wh$"))
+                .match(lines.at(3))
+                .hasMatch());
+    QCOMPARE(lines.at(4), QStringLiteral("Max temperature: 23.6 °C"));
+    QCOMPARE(lines.at(5), QStringLiteral("Cells: 3.644 – 3.651 V (spread 7 mV)"));
+}
+
+// Balancing aborted, discharge aborted, a 12-cell charge without end marker and the
+// same charge again: its time goes back, a lost end, so a fourth process.
+void TestTervox3Tool::summarySplitsProcessesLikeTheMonitor()
+{
+    QByteArray content;
+    for (const QString name : { "B04-7", "D04-7", "C12-7", "C12-7" }) {
+        QFile file(QStringLiteral(":/files/%1.acp").arg(name));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+        content += file.readAll();
+    }
+    const QString path = m_dir.filePath(QStringLiteral("four.acp"));
+    QVERIFY(writeFile(path, content));
+    const Run run = runTool({ "summary", path });
+    QCOMPARE(run.exitCode, 0);
+    QStringList headings;
+    for (const QString &line : run.out.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("Process ")))
+            headings << line;
+    }
+    QCOMPARE(headings,
+        QStringList({ "Process 1: Balancing 4xLiFe, lines 1-62, aborted by the user",
+            "Process 2: Discharge 4xLiFe, lines 63-124, aborted by the user",
+            "Process 3: Charge 12xLiFe, lines 125-303, no end marker",
+            "Process 4: Charge 12xLiFe, lines 304-482, no end marker" }));
+    QVERIFY(run.out.contains(QStringLiteral("Charge: 173 mAh\nEnergy: ")));
+    QCOMPARE(run.out.count(QStringLiteral("Charge: 4459 mAh")), 2);
+}
+
+void TestTervox3Tool::checkOfRecording()
+{
+    const Run run = runTool({ "check", "C08-1" });
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QStringLiteral("C08-1: 713 lines, 0 do not parse\n"));
+}
+
+void TestTervox3Tool::awkwardFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    const QString truncated = QStringLiteral("truncated.acp");
+    QTest::newRow("truncated, check") << truncated << "check" << 1
+                                      << "truncated.acp:11: wrong field count: 6 (expected 39)\n"
+                                         "truncated.acp: 11 lines, 1 do not parse"
+                                      << "";
+    QTest::newRow("truncated, csv") << truncated << "csv" << 0 << "\r\n0,Balancing,LiFe,4,"
+                                    << "1 of 11 lines do not parse and are left out";
+    QTest::newRow("truncated, summary")
+        << truncated << "summary" << 0 << "Process 1: Balancing 4xLiFe, lines 1-10, no end marker"
+        << "";
+    const QString binary = QStringLiteral("binary.acp");
+    QTest::newRow("binary, check") << binary << "check" << 1 << "binary.acp:1: "
+                                   << "";
+    QTest::newRow("binary, csv") << binary << "csv" << 0 << "time_s,"
+                                 << "do not parse";
+    QTest::newRow("binary, summary")
+        << binary << "summary" << 0 << "binary.acp: no status line that parses"
+        << "";
+    QTest::newRow("long line, check") << "long.acp"
+                                      << "check" << 1
+                                      << "long.acp:2: line longer than 4096 bytes\n"
+                                         "long.acp: 3 lines, 1 do not parse"
+                                      << "";
+    QTest::newRow("empty, check") << "empty.acp"
+                                  << "check" << 0 << "empty.acp: 0 lines, 0 do not parse"
+                                  << "";
+    QTest::newRow("empty, csv") << "empty.acp"
+                                << "csv" << 0 << "time_s,"
+                                << "";
+    QTest::newRow("empty, summary") << "empty.acp"
+                                    << "summary" << 0 << "empty.acp: no status line that parses"
+                                    << "";
+    for (const char *command : { "check", "csv", "summary" }) {
+        QTest::addRow("missing, %s", command) << "missing.acp" << command << 1 << ""
+                                              << "cannot open missing.acp: No such file";
+        QTest::addRow("folder, %s", command) << "." << command << 1 << ""
+                                             << "cannot open .:";
+    }
+}
+
+void TestTervox3Tool::awkwardFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, command);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    const QList<QByteArray> balancing = recordingLines(QStringLiteral(":/files/B04-7.acp"));
+    QVERIFY(balancing.size() > 10);
+    QByteArray truncated;
+    for (int i = 0; i < 10; ++i)
+        truncated += balancing.at(i) + '\n';
+    truncated += balancing.at(10).left(40); // cut by a crash, no line end
+    QByteArray binary(256 * 1024, Qt::Uninitialized);
+    QRandomGenerator random(7);
+    for (char &byte : binary)
+        byte = char(random.bounded(256));
+    const QByteArray longLine
+        = balancing.at(0) + '\n' + QByteArray(1 << 20, ',') + '\n' + balancing.at(1) + '\n';
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    QVERIFY(writeFile(QStringLiteral("truncated.acp"), truncated));
+    QVERIFY(writeFile(QStringLiteral("binary.acp"), binary));
+    QVERIFY(writeFile(QStringLiteral("long.acp"), longLine));
+    QVERIFY(writeFile(QStringLiteral("empty.acp"), QByteArray()));
+
+    const Run run = runTool({ command, file });
+    QVERIFY2(!run.crashed, qPrintable(run.err));
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.out.contains(out), qPrintable(run.out.left(2000)));
+    QVERIFY2(run.err.contains(err), qPrintable(run.err));
+    if (err.isEmpty())
+        QCOMPARE(run.err, QString());
+}
+
+void TestTervox3Tool::simulatorStopsOnStopCommand()
+{
+    ChargerSimulator simulator({ "#04C07____B2,00000,11570", "#04C07____B2,00005,11571",
+        "#04C07____B2,00010,11572", "#04C07___EB2,00015,11573" });
+    QCOMPARE(simulator.nextLine(), QByteArray("#04C07____B2,00000,11570\r\n"));
+    QCOMPARE(simulator.receive("#ST"), QStringList());
+    QVERIFY(!simulator.stopRequested());
+    QCOMPARE(simulator.receive("OP\r\n"), QStringList { "#STOP" });
+    QVERIFY(simulator.stopRequested());
+    QVERIFY(!simulator.atEnd());
+    QCOMPARE(simulator.nextLine(), QByteArray("#04C07__M_B2,00005,11571\r\n"));
+    QVERIFY(simulator.atEnd());
+    QCOMPARE(simulator.nextLine(), QByteArray());
+    QCOMPARE(simulator.linesSent(), 2);
+}
+
+void TestTervox3Tool::simulatorEndsAfterLastLine()
+{
+    ChargerSimulator simulator({ "#04B07____B1,00000", "#04B07____B1,00005" });
+    QCOMPARE(simulator.receive("hello\n#STOPPED\n"), QStringList({ "hello", "#STOPPED" }));
+    QVERIFY(!simulator.stopRequested());
+    QCOMPARE(simulator.nextLine(), QByteArray("#04B07____B1,00000\r\n"));
+    QCOMPARE(simulator.nextLine(), QByteArray("#04B07____B1,00005\r\n"));
+    QVERIFY(simulator.atEnd());
+    QCOMPARE(simulator.nextLine(), QByteArray());
+}
+
+void TestTervox3Tool::simulatorBoundsWhatItReceives()
+{
+    ChargerSimulator simulator({ "#04B07____B1" });
+    QCOMPARE(simulator.receive(QByteArray(1 << 20, 'x')), QStringList());
+    const QStringList lines = simulator.receive("\n");
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines.first().size(), ChargerSimulator::MaxReceivedLine);
+    QCOMPARE(ChargerSimulator::withAbortMarker(QStringLiteral("#04")), QStringLiteral("#04"));
+}
+
+void TestTervox3Tool::playWithoutDevice()
+{
+    const QString device = m_dir.filePath(QStringLiteral("no-such-device"));
+    const Run run = runTool({ "play", device, "B04-7", "--interval", "10" });
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("cannot open ") + device), qPrintable(run.err));
+
+    const Run noFile = runTool({ "play", "/dev/null", m_dir.filePath("missing.acp") });
+    QCOMPARE(noFile.exitCode, 1);
+    QVERIFY2(noFile.err.contains(QStringLiteral("cannot open")), qPrintable(noFile.err));
+}
+
+// The simulator on one end of a pseudo-terminal pair, this test as the monitor on the
+// other: lines arrive with CR LF; after "#STOP" the charger ends the process with 'M'.
+void TestTervox3Tool::playOverPtyPair()
+{
+    const QString socatPath = QStandardPaths::findExecutable(QStringLiteral("socat"));
+    if (socatPath.isEmpty())
+        QSKIP("socat is not installed");
+    const QList<QByteArray> recording = recordingLines(QStringLiteral(":/files/C04-7.acp"));
+    QCOMPARE(recording.size(), 770);
+
+    // Serial ports are locked by their file name: names of this run only.
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    const QString chargerEnd = m_dir.filePath(QStringLiteral("charger-") + pid);
+    const QString monitorEnd = m_dir.filePath(QStringLiteral("monitor-") + pid);
+    QProcess socat;
+    socat.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    socat.start(socatPath,
+        { "-d", "-d", "pty,raw,echo=0,link=" + chargerEnd, "pty,raw,echo=0,link=" + monitorEnd });
+    QVERIFY(socat.waitForStarted());
+    const auto stopSocat = qScopeGuard([&] {
+        socat.terminate();
+        if (!socat.waitForFinished(5000))
+            socat.kill();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(chargerEnd) && QFileInfo::exists(monitorEnd), 10000);
+
+    QSerialPort monitor;
+    monitor.setPortName(monitorEnd);
+    QVERIFY2(monitor.open(QIODevice::ReadWrite), qPrintable(monitor.errorString()));
+    monitor.setBaudRate(19200);
+
+    QProcess tool;
+    tool.start(toolPath, { "play", chargerEnd, ":/files/C04-7.acp", "--interval", "50" });
+    QVERIFY(tool.waitForStarted());
+    const auto stopTool = qScopeGuard([&] {
+        if (tool.state() != QProcess::NotRunning) {
+            tool.kill();
+            tool.waitForFinished();
+        }
+    });
+
+    QByteArray pending;
+    int index = 0;
+    for (; index < 3; ++index)
+        QCOMPARE(readLine(monitor, pending), recording.at(index) + '\n');
+    monitor.write("#STOP\r\n");
+    QVERIFY(monitor.waitForBytesWritten(5000));
+
+    // Lines already on their way may still come unmarked; then one line with 'M'.
+    QByteArray line;
+    for (;; ++index) {
+        line = readLine(monitor, pending);
+        QVERIFY2(!line.isEmpty(), "the simulator stopped sending before its 'M' line");
+        QVERIFY(index < 100);
+        if (line.at(8) == 'M')
+            break;
+        QCOMPARE(line, recording.at(index) + '\n');
+    }
+    QByteArray expected = recording.at(index) + '\n';
+    QCOMPARE(expected.at(8), '_');
+    expected[8] = 'M';
+    QCOMPARE(line, expected);
+
+    QVERIFY(tool.waitForFinished(10000));
+    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(tool.exitCode(), 0);
+    QVERIFY(tool.readAllStandardOutput().contains("<< #STOP\n"));
+    // Nothing after the 'M' line.
+    monitor.waitForReadyRead(300);
+    QCOMPARE(pending + monitor.readAll(), QByteArray());
+}
+
+QTEST_GUILESS_MAIN(TestTervox3Tool)
+#include "tst_tervox3tool.moc"
