@@ -1,0 +1,106 @@
+#include "ekrangraph.h"
+
+#include "readoutformat.h"
+#include "tervox3data.h"
+#include "ui_ekrangraph.h"
+
+#include <QLocale>
+#include <QPixmap>
+
+namespace {
+
+const QChar degreeSign(0x00B0);
+
+// The dashed placeholders take the same decimal point as the "%L" numbers.
+QChar decimalPoint()
+{
+    return QLocale().decimalPoint();
+}
+
+QString temperaturePiece(qint32 tenths)
+{
+    return QStringLiteral("T:%1 ").arg(ReadoutFormat::temperature(tenths));
+}
+
+QString resistancePiece(qint32 milliohms)
+{
+    if (milliohms == 0)
+        return QStringLiteral("Ri:-%1--- ").arg(decimalPoint());
+    return QStringLiteral("Ri:%L1 ").arg(milliohms / 1000.0, 5, 'f', 3);
+}
+
+} // namespace
+
+EkranGraph::EkranGraph(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::ekranGraph)
+    , jednaCela(false)
+    , lastVoltage(0)
+    , lastCellVoltage(0)
+{
+    ui->setupUi(this);
+}
+
+EkranGraph::~EkranGraph()
+{
+    delete ui;
+}
+
+void EkranGraph::reloadTimeWindow()
+{
+    ui->graphView->loadTimeWindow();
+    ui->graphView->repaint();
+}
+
+QString EkranGraph::secondaryValues(const Tervox3Data &data)
+{
+    QString text = temperaturePiece(data.temperature) + resistancePiece(data.internalResistance);
+    if (data.flag5 == 'B') {
+        text += tr(" D:%L1 mV ").arg(data.maxCellVoltage - data.minCellVoltage);
+        text += QStringLiteral("Ib:%1A ").arg(data.ballansingCurrent / 1000.0, 0, 'f', 2);
+        text += QStringLiteral("B:%1%").arg(data.maxCellBalance);
+    }
+    return text;
+}
+
+QString EkranGraph::trendIcon(qint32 lastVoltage, qint32 voltage)
+{
+    if (voltage > lastVoltage)
+        return QStringLiteral(":/icons/wgore.png");
+    if (voltage < lastVoltage)
+        return QStringLiteral(":/icons/wdol.png");
+    return QStringLiteral(":/icons/wnic.png");
+}
+
+QString EkranGraph::energy(qint32 milliampHours)
+{
+    // From 100 Ah on a third decimal would no longer fit the read-out.
+    const int decimals = milliampHours < 100000 ? 3 : 2;
+    return QStringLiteral("%L1 Ah").arg(milliampHours / 1000.0, 5, 'f', decimals);
+}
+
+void EkranGraph::updateData(Tervox3Data &data, QList<int> *probki)
+{
+    ui->graphType->setText(ReadoutFormat::cellsAndType(data.cellCount, data.cellType));
+    ui->graphMode->setText(ReadoutFormat::mode(data.mode));
+    ui->graphVoltage->setText(jednaCela
+            ? ReadoutFormat::cellVoltage(ReadoutFormat::meanCellVolts(data.voltage, data.cellCount))
+            : ReadoutFormat::packVoltage(data.voltage));
+    ui->graphCurrent->setText(ReadoutFormat::current(data.current, data.mode));
+    ui->graphVoltageDelta->setPixmap(QPixmap(trendIcon(lastVoltage, data.voltage)));
+    ui->graphEnergy->setText(energy(data.energy));
+    ui->graphTime->setText(ReadoutFormat::time(data.hour, data.minute, data.second));
+    ui->graphLabel->setText(secondaryValues(data));
+    lastVoltage = data.voltage;
+    lastCellVoltage = ReadoutFormat::meanCellMillivolts(data.voltage, data.cellCount);
+    ui->graphView->updateData(probki, data);
+    repaint();
+}
+
+void EkranGraph::setJednaCela(bool jednaCela)
+{
+    this->jednaCela = jednaCela;
+    ui->graphVoltage->setText(jednaCela ? ReadoutFormat::cellVoltage(lastCellVoltage / 1000.0)
+                                        : ReadoutFormat::packVoltage(lastVoltage));
+    update();
+}

@@ -1,0 +1,47 @@
+#ifndef EKRANGRAPH_H
+#define EKRANGRAPH_H
+
+#include <QList>
+#include <QWidget>
+
+class Tervox3Data;
+
+namespace Ui {
+class ekranGraph;
+}
+
+// The "Graph" tab: read-outs of the latest record around the chart of the mean
+// cell voltage, with an arrow for the voltage trend since the previous record.
+class EkranGraph : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit EkranGraph(QWidget *parent = nullptr);
+    ~EkranGraph() override;
+
+    // Applies a changed "graph_time" setting to the chart at once.
+    void reloadTimeWindow();
+
+    // The line under the voltage: temperature, internal resistance and, with
+    // per-cell data, cell spread, balancing current and balancing level.
+    static QString secondaryValues(const Tervox3Data &data);
+    // The arrow image for a pack voltage against that of the previous record (mV).
+    static QString trendIcon(qint32 lastVoltage, qint32 voltage);
+    // Ampere-hours from mAh: 3 decimals, 2 from 100 Ah on.
+    static QString energy(qint32 milliampHours);
+
+public slots:
+    // probki (the sample list, not owned) may be null.
+    void updateData(Tervox3Data &data, QList<int> *probki);
+    // Shows the voltage per cell ("Vc") instead of the pack voltage ("V").
+    void setJednaCela(bool jednaCela);
+
+private:
+    Ui::ekranGraph *ui;
+    bool jednaCela;
+    qint32 lastVoltage; // mV, pack voltage of the previous record
+    qint32 lastCellVoltage; // mV, its integer mean per cell
+};
+
+#endif // EKRANGRAPH_H

@@ -1,0 +1,115 @@
+#include "graphgeometry.h"
+
+#include "tervox3data.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int axisMargin = 10; // px from the time axis down to the bottom edge
+constexpr int minorTickGap = 4; // px between a minor tick's end and the bottom edge
+constexpr int samplesPerMinute = 12; // one status line every 5 s
+constexpr int columnWidth = 2; // px per drawn sample
+
+int axisY(const QSize &size)
+{
+    return size.height() - axisMargin;
+}
+
+// Maps mV to y: the bottom voltage on the axis, the top voltage on the top edge.
+struct VoltageScale
+{
+    int base;
+    int bottom; // mV
+    float yScale; // px per mV
+
+    int y(int millivolts) const { return base - int((millivolts - bottom) * yScale); }
+};
+
+} // namespace
+
+int GraphGeometry::timeWindowMinutes(const QString &graphTime)
+{
+    // One minute more than the name, so that the full named span stays in view.
+    if (graphTime == QLatin1String("15min"))
+        return 16;
+    if (graphTime == QLatin1String("30min"))
+        return 31;
+    return 62;
+}
+
+float GraphGeometry::tenMinuteStep(int width, int timeWindow)
+{
+    return float(width) / timeWindow * 10;
+}
+
+int GraphGeometry::sampleCapacity(int width, int timeWindow)
+{
+    return capacityForStep(width, tenMinuteStep(width, timeWindow));
+}
+
+int GraphGeometry::capacityForStep(int width, float step)
+{
+    return int(width / step * 10 * samplesPerMinute);
+}
+
+GraphGeometry::Chart GraphGeometry::chart(
+    const QSize &size, int timeWindow, const QList<int> *samples, int cellType)
+{
+    Chart chart;
+    if (size.isEmpty() || timeWindow <= 0)
+        return chart;
+
+    const float step = tenMinuteStep(size.width(), timeWindow);
+    chart.axis = QLine(0, axisY(size), size.width(), axisY(size));
+    addTicks(chart, size, step);
+    if (samples && !samples->isEmpty())
+        addSamples(chart, size, step, *samples, cellType);
+    return chart;
+}
+
+void GraphGeometry::addTicks(Chart &chart, const QSize &size, float step)
+{
+    const int base = axisY(size);
+    int x = size.width() - 1;
+    while (x >= 0) {
+        chart.majorTicks.append(QLine(x, base, x, size.height()));
+        // With less than a pixel per 10 minutes the truncation would stall at x = 0.
+        x = std::min(int(x - step), x - 1);
+        const int minor = int(x + step * 0.5f);
+        chart.minorTicks.append(QLine(minor, base, minor, size.height() - minorTickGap));
+    }
+}
+
+void GraphGeometry::addSamples(
+    Chart &chart, const QSize &size, float step, const QList<int> &samples, int cellType)
+{
+    const int top = Tervox3Data::graphTopVoltage(cellType);
+    const int bottom = Tervox3Data::graphBottomVoltage(cellType);
+    if (top <= bottom)
+        return; // an unknown cell type has no scale
+    const int width = size.width();
+    const int base = axisY(size);
+    const VoltageScale scale { base, bottom, float(base) / (top - bottom) };
+    const int columnEnd = base - 1;
+
+    // Samples per column: above 1 samples are skipped, below 1 they repeat.
+    const float colStep = 120 / (step * 0.5f);
+    const int capacity = capacityForStep(width, step);
+    const int n = samples.size();
+    const int start = capacity < n ? n - capacity : 0;
+    const int drawn = n - start;
+
+    chart.hasSamples = true;
+    float x = (width - 1) - columnWidth * drawn / colStep;
+    for (float i = start; i < n; i += colStep, x += columnWidth) {
+        const int v = std::max(std::min(samples.at(int(i)), top), bottom);
+        chart.columns.append(QLine(int(x), scale.y(v), int(x), columnEnd));
+    }
+    chart.newestSample = QLine(width - 1, scale.y(samples.last()), width - 1, columnEnd);
+
+    const int fullY = scale.y(Tervox3Data::fullVoltage(cellType));
+    const int emptyY = scale.y(Tervox3Data::emptyVoltage(cellType));
+    chart.fullLine = QLine(0, fullY, width, fullY);
+    chart.emptyLine = QLine(0, emptyY, width, emptyY);
+}

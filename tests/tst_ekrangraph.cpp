@@ -1,0 +1,365 @@
+#include "ekrangraph.h"
+#include "graphview.h"
+#include "settingskeys.h"
+#include "tervox3data.h"
+#include "testsupport.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QtTest>
+
+namespace {
+
+const QString risingIcon = QStringLiteral(":/icons/wgore.png");
+const QString fallingIcon = QStringLiteral(":/icons/wdol.png");
+const QString unchangedIcon = QStringLiteral(":/icons/wnic.png");
+
+// Recorded status lines: "%1" stands for the twelve unused cell pairs.
+const QString unusedPairs = QStringLiteral("0000,0,").repeated(11) + QStringLiteral("0000,0");
+const QString balancingLine = QStringLiteral(
+    "#04B07____B1,00000,13369,00000,193,00000,00000,3345,0,3340,0,3341,0,3343,0,%1");
+const QString fullBalanceLine = QStringLiteral(
+    "#04C07____B2,03520,13941,02296,197,02003,00051,3483,0,3484,0,3483,0,3502,:,%1");
+const QString dischargeEndLine = QStringLiteral(
+    "#04D07__M__1,00303,12980,02294,196,00173,00000,0000,0,0000,0,0000,0,0000,0,%1");
+const QString nimhEndLine = QStringLiteral(
+    "#08C01__EE_4,03556,11515,01995,000,01758,00723,0000,0,0000,0,0000,0,0000,0,%1");
+const QString twelveCellLine = QStringLiteral(
+    "#12C07____B4,00635,41581,24998,304,03774,00088,3464,0,3456,0,3458,0,3456,0,3457,0,3460,0,"
+    "3463,0,3461,0,3460,0,3464,0,3466,0,3474,1,0000,0,0000,0,0000,0,0000,0");
+
+Tervox3Data parsed(const QString &line)
+{
+    Tervox3Data data;
+    const bool ok = data.parse(line.contains(QLatin1String("%1")) ? line.arg(unusedPairs) : line);
+    if (!ok)
+        qFatal("test line does not parse: %s", qPrintable(line));
+    return data;
+}
+
+QLocale localeNamed(const QString &name)
+{
+    return name == QLatin1String("C") ? QLocale::c() : QLocale(name);
+}
+
+QImage imageOf(const QString &path)
+{
+    return QPixmap(path).toImage();
+}
+
+} // namespace
+
+class TestEkranGraph : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void form_data();
+    void form();
+    void layout();
+    void labelTexts_data();
+    void labelTexts();
+    void energyDecimals_data();
+    void energyDecimals();
+    void noModeNoCells();
+    void oneCellDisplay();
+    void oneCellBeforeAnyRecord();
+    void trendArrow_data();
+    void trendArrow();
+    void samplesReachTheGraph();
+    void reloadTimeWindow();
+
+private:
+    QLabel *label(const char *name) const;
+    QScopedPointer<EkranGraph> screen;
+};
+
+QLabel *TestEkranGraph::label(const char *name) const
+{
+    QLabel *found = screen->findChild<QLabel *>(QLatin1String(name));
+    if (!found)
+        qFatal("no label %s", name);
+    return found;
+}
+
+void TestEkranGraph::initTestCase()
+{
+    TestSupport::isolateSettings();
+    const QImage rising = imageOf(risingIcon);
+    const QImage falling = imageOf(fallingIcon);
+    const QImage unchanged = imageOf(unchangedIcon);
+    QVERIFY(!rising.isNull() && !falling.isNull() && !unchanged.isNull());
+    QVERIFY(rising != falling && rising != unchanged && falling != unchanged);
+}
+
+void TestEkranGraph::init()
+{
+    QLocale::setDefault(QLocale::c());
+    TestSupport::clearSettings();
+    screen.reset(new EkranGraph(nullptr));
+}
+
+void TestEkranGraph::form_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("alignment");
+    QTest::newRow("graphMode") << "graphMode"
+                               << "-----" << int(Qt::AlignRight | Qt::AlignVCenter);
+    QTest::newRow("graphType") << "graphType"
+                               << "-----" << int(Qt::AlignCenter);
+    QTest::newRow("graphVoltage") << "graphVoltage"
+                                  << "0.00V" << int(Qt::AlignRight | Qt::AlignBottom);
+    QTest::newRow("graphCurrent") << "graphCurrent"
+                                  << "0.00A" << int(Qt::AlignHCenter | Qt::AlignBottom);
+    QTest::newRow("graphLabel") << "graphLabel"
+                                << "" << int(Qt::AlignCenter);
+    QTest::newRow("graphTime") << "graphTime"
+                               << "00:00:00" << int(Qt::AlignLeft | Qt::AlignVCenter);
+    QTest::newRow("graphEnergy") << "graphEnergy"
+                                 << "0.000 Ah" << int(Qt::AlignRight | Qt::AlignVCenter);
+    QTest::newRow("graphVoltageDelta") << "graphVoltageDelta"
+                                       << "" << int(Qt::AlignLeft | Qt::AlignTop);
+}
+
+// The object names are the style sheets' selectors.
+void TestEkranGraph::form()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(int, alignment);
+    QLabel *found = label(qPrintable(name));
+    QCOMPARE(found->text(), text);
+    QCOMPARE(int(found->alignment()), alignment);
+}
+
+void TestEkranGraph::layout()
+{
+    QCOMPARE(screen->objectName(), QStringLiteral("ekranGraph"));
+    QCOMPARE(screen->size(), QSize(240, 320));
+    QCOMPARE(screen->windowTitle(), QStringLiteral("Form"));
+
+    QWidget *panel = screen->findChild<QWidget *>(QStringLiteral("graphTlo"));
+    QVERIFY(panel);
+    auto *column = qobject_cast<QVBoxLayout *>(panel->layout());
+    QVERIFY(column);
+    QCOMPARE(column->objectName(), QStringLiteral("verticalLayout_2"));
+    QCOMPARE(column->count(), 5);
+    QCOMPARE(column->spacing(), 0);
+    QVERIFY(qobject_cast<GraphView *>(column->itemAt(3)->widget()));
+    QCOMPARE(column->itemAt(3)->widget()->objectName(), QStringLiteral("graphView"));
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(column->stretch(i), i == 3 ? 1 : 0);
+
+    auto *top = screen->findChild<QHBoxLayout *>(QStringLiteral("horizontalLayout"));
+    auto *middle = screen->findChild<QHBoxLayout *>(QStringLiteral("horizontalLayout_3"));
+    auto *bottom = screen->findChild<QHBoxLayout *>(QStringLiteral("horizontalLayout_2"));
+    QVERIFY(top && middle && bottom);
+    QCOMPARE(top->spacing(), 1);
+    QCOMPARE(middle->spacing(), 4);
+    QCOMPARE(middle->itemAt(1)->widget(), label("graphVoltageDelta"));
+    const QMargins margins = bottom->contentsMargins();
+    QCOMPARE(margins.left(), 10);
+    QCOMPARE(margins.right(), 10);
+    QCOMPARE(margins.bottom(), 0);
+
+    QLabel *arrow = label("graphVoltageDelta");
+    QCOMPARE(arrow->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    QCOMPARE(arrow->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+    QCOMPARE(arrow->minimumSize(), QSize(7, 9));
+    QCOMPARE(arrow->pixmap(Qt::ReturnByValue).toImage(), imageOf(unchangedIcon));
+}
+
+void TestEkranGraph::labelTexts_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("texts"); // type, mode, voltage, current, energy, time
+
+    QTest::addColumn<QString>("secondary");
+    QTest::newRow("C, balancing") << "C" << balancingLine
+                                  << QStringList { " 4xLiFe", "Balancing", "13.37 V", " 0.00 A",
+                                         "0.000 Ah", "00:00:00" }
+                                  << QString::fromUtf8("T:19.3 °C Ri:-.---  D:5 mV Ib:0.25A B:0%");
+    QTest::newRow("C, full balance")
+        << "C" << fullBalanceLine
+        << QStringList { " 4xLiFe", "Charge", "13.94 V", " 2.30 A", "2.003 Ah", "00:58:40" }
+        << QString::fromUtf8("T:19.7 °C Ri:0.051  D:19 mV Ib:0.50A B:100%");
+    QTest::newRow("C, discharge") << "C" << dischargeEndLine
+                                  << QStringList { " 4xLiFe", "Discharge", "12.98 V", "-2.29 A",
+                                         "0.173 Ah", "00:05:03" }
+                                  << QString::fromUtf8("T:19.6 °C Ri:-.--- ");
+    QTest::newRow("C, no temperature")
+        << "C" << nimhEndLine
+        << QStringList { " 8xNiMh", "Charge", "11.52 V", " 2.00 A", "1.758 Ah", "00:59:16" }
+        << QString::fromUtf8("T:--.- °C Ri:0.723 ");
+    QTest::newRow("C, twelve cells")
+        << "C" << twelveCellLine
+        << QStringList { "12xLiFe", "Charge", "41.58 V", "25.00 A", "3.774 Ah", "00:10:35" }
+        << QString::fromUtf8("T:30.4 °C Ri:0.088  D:18 mV Ib:1.00A B:10%");
+
+    // The balancing current is not locale-formatted.
+    QTest::newRow("de, balancing")
+        << "de_DE" << balancingLine
+        << QStringList { " 4xLiFe", "Balancing", "13,37 V", " 0,00 A", "0,000 Ah", "00:00:00" }
+        << QString::fromUtf8("T:19,3 °C Ri:-,---  D:5 mV Ib:0.25A B:0%");
+    QTest::newRow("de, full balance")
+        << "de_DE" << fullBalanceLine
+        << QStringList { " 4xLiFe", "Charge", "13,94 V", " 2,30 A", "2,003 Ah", "00:58:40" }
+        << QString::fromUtf8("T:19,7 °C Ri:0,051  D:19 mV Ib:0.50A B:100%");
+    QTest::newRow("de, no temperature")
+        << "de_DE" << nimhEndLine
+        << QStringList { " 8xNiMh", "Charge", "11,52 V", " 2,00 A", "1,758 Ah", "00:59:16" }
+        << QString::fromUtf8("T:--,- °C Ri:0,723 ");
+}
+
+void TestEkranGraph::labelTexts()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, line);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, secondary);
+    QLocale::setDefault(localeNamed(locale));
+
+    Tervox3Data data = parsed(line);
+    screen->updateData(data, nullptr);
+    QCOMPARE(label("graphType")->text(), texts.at(0));
+    QCOMPARE(label("graphMode")->text(), texts.at(1));
+    QCOMPARE(label("graphVoltage")->text(), texts.at(2));
+    QCOMPARE(label("graphCurrent")->text(), texts.at(3));
+    QCOMPARE(label("graphEnergy")->text(), texts.at(4));
+    QCOMPARE(label("graphTime")->text(), texts.at(5));
+    QCOMPARE(label("graphLabel")->text(), secondary);
+}
+
+void TestEkranGraph::energyDecimals_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("energy"); // mAh
+    QTest::addColumn<QString>("text");
+    QTest::newRow("C, 5 mAh") << "C" << 5 << "0.005 Ah";
+    QTest::newRow("C, last with 3 decimals") << "C" << 99999 << "99.999 Ah";
+    QTest::newRow("C, first with 2 decimals") << "C" << 100000 << "100.00 Ah";
+    QTest::newRow("de, first with 2 decimals") << "de_DE" << 100000 << "100,00 Ah";
+    QTest::newRow("de, digit grouping") << "de_DE" << 1234567 << "1.234,57 Ah";
+}
+
+void TestEkranGraph::energyDecimals()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, energy);
+    QFETCH(QString, text);
+    QLocale::setDefault(localeNamed(locale));
+    Tervox3Data data = parsed(balancingLine);
+    data.energy = energy;
+    screen->updateData(data, nullptr);
+    QCOMPARE(label("graphEnergy")->text(), text);
+}
+
+void TestEkranGraph::noModeNoCells()
+{
+    Tervox3Data data; // mode None, no cells
+    screen->setJednaCela(true);
+    screen->updateData(data, nullptr);
+    QCOMPARE(label("graphMode")->text(), QStringLiteral("-----"));
+    QCOMPARE(label("graphType")->text(), QStringLiteral("-----"));
+    QCOMPARE(label("graphVoltage")->text(), QStringLiteral("0.000 Vc"));
+}
+
+void TestEkranGraph::oneCellDisplay()
+{
+    Tervox3Data data = parsed(balancingLine);
+    data.voltage = 13371; // 3342.75 mV per cell
+    screen->updateData(data, nullptr);
+    QCOMPARE(label("graphVoltage")->text(), QStringLiteral("13.37 V"));
+
+    // Switching reformats from the stored integer mean; the next record divides exactly.
+    screen->setJednaCela(true);
+    QCOMPARE(label("graphVoltage")->text(), QStringLiteral("3.342 Vc"));
+    screen->updateData(data, nullptr);
+    QCOMPARE(label("graphVoltage")->text(), QStringLiteral("3.343 Vc"));
+
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    screen->setJednaCela(false);
+    QCOMPARE(label("graphVoltage")->text(), QStringLiteral("13,37 V"));
+}
+
+void TestEkranGraph::oneCellBeforeAnyRecord()
+{
+    screen->setJednaCela(true);
+    QCOMPARE(label("graphVoltage")->text(), QStringLiteral("0.000 Vc"));
+    screen->setJednaCela(false);
+    QCOMPARE(label("graphVoltage")->text(), QStringLiteral(" 0.00 V"));
+}
+
+void TestEkranGraph::trendArrow_data()
+{
+    QTest::addColumn<QList<int>>("voltages"); // mV, one record each
+    QTest::addColumn<QString>("icon"); // after the last record
+    QTest::newRow("first record rises from 0") << QList<int> { 13369 } << risingIcon;
+    QTest::newRow("first record at 0") << QList<int> { 0 } << unchangedIcon;
+    QTest::newRow("unchanged") << QList<int> { 13369, 13369 } << unchangedIcon;
+    QTest::newRow("falling by 1 mV") << QList<int> { 13369, 13368 } << fallingIcon;
+    QTest::newRow("rising by 1 mV") << QList<int> { 13369, 13370 } << risingIcon;
+    QTest::newRow("against the previous record only")
+        << QList<int> { 13000, 13400, 13300 } << fallingIcon;
+}
+
+void TestEkranGraph::trendArrow()
+{
+    QFETCH(QList<int>, voltages);
+    QFETCH(QString, icon);
+    Tervox3Data data = parsed(balancingLine);
+    for (int voltage : voltages) {
+        data.voltage = voltage;
+        screen->updateData(data, nullptr);
+    }
+    QCOMPARE(label("graphVoltageDelta")->pixmap(Qt::ReturnByValue).toImage(), imageOf(icon));
+}
+
+void TestEkranGraph::samplesReachTheGraph()
+{
+    auto *view = screen->findChild<GraphView *>(QStringLiteral("graphView"));
+    QVERIFY(view);
+    screen->show(); // lays the view out inside the screen
+    QVERIFY(QTest::qWaitForWindowExposed(screen.data()));
+    auto anyGreen = [view]() {
+        QImage image(view->size(), QImage::Format_RGB32);
+        image.fill(Qt::black);
+        view->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) == QColor(Qt::green).rgb())
+                    return true;
+            }
+        }
+        return false;
+    };
+
+    Tervox3Data data = parsed(balancingLine);
+    QList<int> probki { 3342, 3342, 3342 };
+    screen->updateData(data, &probki);
+    QVERIFY(anyGreen());
+
+    screen->updateData(data, nullptr); // no list: the axis only
+    QVERIFY(!anyGreen());
+    QCOMPARE(label("graphVoltage")->text(), QStringLiteral("13.37 V"));
+}
+
+void TestEkranGraph::reloadTimeWindow()
+{
+    QSettings().setValue(SettingsKeys::graphTime, QStringLiteral("15min"));
+    screen.reset(new EkranGraph(nullptr));
+    auto *view = screen->findChild<GraphView *>(QStringLiteral("graphView"));
+    QCOMPARE(view->timeWindowMinutes(), 16);
+
+    QSettings().setValue(SettingsKeys::graphTime, QStringLiteral("30min"));
+    QCOMPARE(view->timeWindowMinutes(), 16);
+    screen->reloadTimeWindow();
+    QCOMPARE(view->timeWindowMinutes(), 31);
+}
+
+QTEST_MAIN(TestEkranGraph)
+#include "tst_ekrangraph.moc"

@@ -1,0 +1,260 @@
+#include "graphview.h"
+#include "settingskeys.h"
+#include "tervox3data.h"
+#include "testsupport.h"
+
+#include <QtTest>
+
+namespace {
+
+const QRgb black = QColor(Qt::black).rgb();
+const QRgb axisGray = QColor(Qt::gray).rgb();
+const QRgb sampleGreen = QColor(Qt::green).rgb();
+const QRgb referenceGray = QColor(Qt::lightGray).rgb();
+
+constexpr int width = 240;
+constexpr int height = 150;
+constexpr int base = height - 10; // y of the time axis
+
+QList<int> repeated(int count, int millivolts)
+{
+    return QVector<int>(count, millivolts).toList();
+}
+
+void setGraphTime(const QString &graphTime)
+{
+    QSettings settings;
+    settings.setValue(SettingsKeys::graphTime, graphTime);
+}
+
+// The view paints no background: render onto black, as the screen's panel is.
+QImage paintOnBlack(QWidget &widget, const QRect &part = QRect())
+{
+    QImage image(widget.size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    const QRegion region = part.isNull() ? QRegion() : QRegion(part);
+    widget.render(&image, part.topLeft(), region, QWidget::DrawChildren);
+    return image;
+}
+
+int countInRow(const QImage &image, int y, QRgb colour)
+{
+    int count = 0;
+    for (int x = 0; x < image.width(); ++x)
+        count += image.pixel(x, y) == colour;
+    return count;
+}
+
+bool contains(const QImage &image, QRgb colour)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        if (countInRow(image, y, colour) > 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class TestGraphView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void timeWindowFromSetting_data();
+    void timeWindowFromSetting();
+    void loadTimeWindowRereads();
+    void workedExampleAxis();
+    void emptyListDrawsAxisOnly_data();
+    void emptyListDrawsAxisOnly();
+    void samplesAndReferenceLines();
+    void listLongerThanCapacity();
+    void valuesBeyondScale();
+    void partialRepaintMatchesFullPaint_data();
+    void partialRepaintMatchesFullPaint();
+
+private:
+    Tervox3Data lifeRecord;
+};
+
+void TestGraphView::initTestCase()
+{
+    TestSupport::isolateSettings();
+    lifeRecord.cellType = Tervox3Data::LiFe;
+}
+
+void TestGraphView::init()
+{
+    TestSupport::clearSettings();
+}
+
+void TestGraphView::timeWindowFromSetting_data()
+{
+    QTest::addColumn<QString>("graphTime");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("secondMajorTick"); // x, 10 minutes left of the right edge
+    QTest::newRow("15min") << "15min" << 16 << 89;
+    QTest::newRow("30min") << "30min" << 31 << 161;
+    QTest::newRow("60min") << "60min" << 62 << 200;
+    QTest::newRow("unknown") << "2h" << 62 << 200;
+    QTest::newRow("absent") << QString() << 62 << 200;
+}
+
+void TestGraphView::timeWindowFromSetting()
+{
+    QFETCH(QString, graphTime);
+    QFETCH(int, minutes);
+    QFETCH(int, secondMajorTick);
+    if (!graphTime.isNull())
+        setGraphTime(graphTime);
+
+    GraphView view(nullptr);
+    view.resize(width, height);
+    QCOMPARE(view.timeWindowMinutes(), minutes);
+    const QImage image = paintOnBlack(view);
+    QCOMPARE(image.pixel(secondMajorTick, height - 2), axisGray);
+    QCOMPARE(image.pixel(secondMajorTick + 3, height - 2), black);
+}
+
+void TestGraphView::loadTimeWindowRereads()
+{
+    setGraphTime(QStringLiteral("15min"));
+    GraphView view(nullptr);
+    setGraphTime(QStringLiteral("30min"));
+    QCOMPARE(view.timeWindowMinutes(), 16);
+    view.loadTimeWindow();
+    QCOMPARE(view.timeWindowMinutes(), 31);
+}
+
+void TestGraphView::workedExampleAxis()
+{
+    setGraphTime(QStringLiteral("15min"));
+    GraphView view(nullptr);
+    view.resize(width, height);
+    const QImage image = paintOnBlack(view);
+
+    QCOMPARE(image.pixel(120, base), axisGray);
+    for (int x : { 239, 89, 164, 14 })
+        QCOMPARE(image.pixel(x, base + 3), axisGray);
+    // Major ticks run to the bottom edge, minor ones stop 4 px above it.
+    QCOMPARE(image.pixel(239, height - 1), axisGray);
+    QCOMPARE(image.pixel(89, height - 1), axisGray);
+    QCOMPARE(image.pixel(164, height - 2), black);
+    QCOMPARE(image.pixel(14, height - 2), black);
+    QCOMPARE(image.pixel(120, base + 3), black);
+    QCOMPARE(countInRow(image, base + 3, axisGray), 4 * 2); // four 2-px ticks
+}
+
+void TestGraphView::emptyListDrawsAxisOnly_data()
+{
+    QTest::addColumn<bool>("nullList");
+    QTest::newRow("no list") << true;
+    QTest::newRow("empty list") << false;
+}
+
+void TestGraphView::emptyListDrawsAxisOnly()
+{
+    QFETCH(bool, nullList);
+    GraphView view(nullptr);
+    view.resize(width, height);
+    QList<int> empty;
+    view.updateData(nullList ? nullptr : &empty, lifeRecord);
+    const QImage image = paintOnBlack(view);
+    QCOMPARE(image.pixel(120, base), axisGray);
+    QVERIFY(!contains(image, sampleGreen));
+    QVERIFY(!contains(image, referenceGray));
+}
+
+void TestGraphView::samplesAndReferenceLines()
+{
+    setGraphTime(QStringLiteral("15min"));
+    GraphView view(nullptr);
+    view.resize(width, height);
+    QList<int> samples = repeated(192, 3000); // 70 px above the axis
+    view.updateData(&samples, lifeRecord);
+    const QImage image = paintOnBlack(view);
+
+    // The columns fill the width up to the sample height.
+    QCOMPARE(countInRow(image, 100, sampleGreen), width);
+    QCOMPARE(image.pixel(120, 70), sampleGreen);
+    QCOMPARE(image.pixel(120, 68), black);
+    // Dotted lines at 3650 mV (y 14, above the bars) and 2800 mV (y 88, across them).
+    const int fullDots = countInRow(image, 14, referenceGray);
+    QVERIFY(fullDots > width / 3 && fullDots < width);
+    QCOMPARE(countInRow(image, 14, referenceGray) + countInRow(image, 14, black), width);
+    const int emptyDots = countInRow(image, 88, referenceGray);
+    QVERIFY(emptyDots > width / 3 && emptyDots < width);
+    QCOMPARE(emptyDots + countInRow(image, 88, sampleGreen), width);
+}
+
+void TestGraphView::listLongerThanCapacity()
+{
+    setGraphTime(QStringLiteral("15min"));
+    GraphView view(nullptr);
+    view.resize(width, height);
+    // 192 fit; the 108 oldest, at the top voltage, must not show.
+    QList<int> samples = repeated(108, 3800) + repeated(192, 2400);
+    view.updateData(&samples, lifeRecord);
+    const QImage image = paintOnBlack(view);
+    QCOMPARE(countInRow(image, 50, sampleGreen), 0);
+    QCOMPARE(countInRow(image, 130, sampleGreen), width);
+
+    // Two more high ones: the first column (x -1, off the edge) and the second
+    // (x 1, covering pixels 0 and 1) are high now, the third is not.
+    samples = repeated(110, 3800) + repeated(190, 2400);
+    view.repaint();
+    const QImage shifted = paintOnBlack(view);
+    QCOMPARE(shifted.pixel(0, 50), sampleGreen);
+    QCOMPARE(shifted.pixel(1, 50), sampleGreen);
+    QCOMPARE(shifted.pixel(2, 50), black);
+}
+
+void TestGraphView::valuesBeyondScale()
+{
+    setGraphTime(QStringLiteral("15min"));
+    GraphView view(nullptr);
+    view.resize(width, height);
+
+    QList<int> high { 9000 };
+    view.updateData(&high, lifeRecord);
+    QImage image = paintOnBlack(view);
+    QCOMPARE(image.pixel(237, 1), sampleGreen); // clamped column up to the top edge
+    QCOMPARE(image.pixel(239, 0), sampleGreen); // newest, drawn past the top
+
+    QList<int> low { 1000 };
+    view.updateData(&low, lifeRecord);
+    image = paintOnBlack(view);
+    QCOMPARE(image.pixel(237, base - 1), sampleGreen); // the shortest bar
+    QCOMPARE(image.pixel(237, base - 3), black);
+    QCOMPARE(image.pixel(237, base + 3), black);
+    QCOMPARE(image.pixel(239, height - 2), sampleGreen); // newest, from below the axis
+}
+
+void TestGraphView::partialRepaintMatchesFullPaint_data()
+{
+    QTest::addColumn<QRect>("part");
+    QTest::newRow("middle") << QRect(60, 10, 80, 60);
+    QTest::newRow("right edge and axis") << QRect(200, 100, 40, 50);
+    QTest::newRow("bottom left") << QRect(0, 120, 50, 30);
+}
+
+// A partial expose paints only its part, but it must be the same chart.
+void TestGraphView::partialRepaintMatchesFullPaint()
+{
+    QFETCH(QRect, part);
+    setGraphTime(QStringLiteral("15min"));
+    GraphView view(nullptr);
+    view.resize(width, height);
+    QList<int> samples = repeated(100, 3000) + repeated(100, 3400);
+    view.updateData(&samples, lifeRecord);
+
+    const QImage full = paintOnBlack(view);
+    const QImage partial = paintOnBlack(view, part);
+    QCOMPARE(partial.copy(part), full.copy(part));
+    QVERIFY(contains(partial.copy(part), sampleGreen) || contains(partial.copy(part), axisGray));
+}
+
+QTEST_MAIN(TestGraphView)
+#include "tst_graphview.moc"
