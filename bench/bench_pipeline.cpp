@@ -43,15 +43,74 @@ double medianOf(QVector<qint64> values)
 
 } // namespace
 
+// A window fed with a balancing recording, shown at the size of the real window.
+class PipelineFixture
+{
+public:
+    PipelineFixture()
+        : lines(recordingLines(QStringLiteral(":/files/B04-7.acp")))
+        , canvas(240, 320, QImage::Format_ARGB32_Premultiplied)
+    {
+        window.resize(240, 320);
+        window.show();
+    }
+
+    // One status line through the intake, then the visible tab painted.
+    void passLine(int index)
+    {
+        QMetaObject::invokeMethod(&window, "parseData", Q_ARG(QString, lines.at(index)));
+        window.render(&canvas);
+    }
+
+    void showTab(int index)
+    {
+        window.findChild<QTabWidget *>(QStringLiteral("mainTabWidget"))->setCurrentIndex(index);
+    }
+
+    // The last line ends the process with a box: the running process is measured.
+    int runningLines() const { return lines.size() - 1; }
+
+private:
+    MainDialog window;
+    const QStringList lines;
+    QImage canvas;
+};
+
+// A graph view holding a long history, as after hours of a process.
+class GraphFixture
+{
+public:
+    GraphFixture()
+        : canvas(240, 160, QImage::Format_ARGB32_Premultiplied)
+    {
+        QSettings().setValue(SettingsKeys::graphTime, QStringLiteral("60min"));
+        view.loadTimeWindow();
+        view.resize(canvas.size());
+        for (int i = 0; i < 10000; ++i)
+            probki << 3300 + (i * 7) % 200;
+        data.cellType = Tervox3Data::LiFe;
+        view.updateData(&probki, data);
+    }
+
+    void paint() { view.render(&canvas); }
+
+private:
+    GraphView view {nullptr};
+    QList<int> probki;
+    Tervox3Data data;
+    QImage canvas;
+};
+
 class BenchPipeline : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void parseLinesPerSecond();
-    void wholePipelinePerLine();
-    void graphPaintLongHistory();
+    void figures();
+    void parseAllRecordings();
+    void pipelineLine();
+    void graphPaint();
 };
 
 void BenchPipeline::initTestCase()
@@ -59,75 +118,73 @@ void BenchPipeline::initTestCase()
     TestSupport::isolateSettings();
 }
 
-void BenchPipeline::parseLinesPerSecond()
+// The figures, printed once: throughput of the parser and median costs.
+void BenchPipeline::figures()
 {
     const QStringList lines = allRecordingLines();
     Tervox3Data data;
     qint64 parsed = 0;
     QElapsedTimer timer;
     timer.start();
-    QBENCHMARK {
+    for (int round = 0; round < 200; ++round) {
         for (const QString &line : lines)
             parsed += data.parse(line) ? 1 : 0;
     }
-    const double seconds = timer.nsecsElapsed() / 1e9;
-    qInfo("parse: %lld lines in %.3f s = %.0f lines/s", parsed, seconds, parsed / seconds);
-}
+    const double parseSeconds = timer.nsecsElapsed() / 1e9;
+    qInfo("parse: %lld lines in %.3f s = %.0f lines/s", parsed, parseSeconds,
+          parsed / parseSeconds);
 
-void BenchPipeline::wholePipelinePerLine()
-{
-    const QStringList lines = recordingLines(QStringLiteral(":/files/B04-7.acp"));
-    MainDialog window;
-    window.resize(240, 320);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QImage canvas(window.size(), QImage::Format_ARGB32_Premultiplied);
-
-    QVector<qint64> costs;
-    QElapsedTimer timer;
+    PipelineFixture pipeline;
+    QVector<qint64> lineCosts;
     for (int pass = 0; pass < 20; ++pass) {
-        // Every tab in turn is the visible one.
-        window.findChild<QTabWidget *>(QStringLiteral("mainTabWidget"))->setCurrentIndex(pass % 4);
-        // The last line ends the process with a box: measure the running process only.
-        for (int i = 0; i < lines.size() - 1; ++i) {
+        pipeline.showTab(pass % 4);
+        for (int i = 0; i < pipeline.runningLines(); ++i) {
             timer.start();
-            QMetaObject::invokeMethod(&window, "parseData", Q_ARG(QString, lines.at(i)));
-            window.render(&canvas);
-            costs << timer.nsecsElapsed();
+            pipeline.passLine(i);
+            lineCosts << timer.nsecsElapsed();
         }
     }
-    const double median = medianOf(costs) / 1e6;
-    qInfo("pipeline: median %.3f ms per line over %d lines (budget 0.83 ms = 1 %% of 83 ms)",
-          median, int(costs.size()));
+    qInfo("pipeline: median %.3f ms per line over %d lines, every tab in turn "
+          "(target under 0.8 ms, 1 %% of a line's 83 ms on the wire)",
+          medianOf(lineCosts) / 1e6, int(lineCosts.size()));
+
+    GraphFixture graph;
+    QVector<qint64> paintCosts;
+    for (int i = 0; i < 500; ++i) {
+        timer.start();
+        graph.paint();
+        paintCosts << timer.nsecsElapsed();
+    }
+    qInfo("graph paint: median %.3f ms (62-minute window, 10000 samples, 240 x 160)",
+          medianOf(paintCosts) / 1e6);
+}
+
+void BenchPipeline::parseAllRecordings()
+{
+    const QStringList lines = allRecordingLines();
+    Tervox3Data data;
     QBENCHMARK {
-        QMetaObject::invokeMethod(&window, "parseData", Q_ARG(QString, lines.at(10)));
-        window.render(&canvas);
+        for (const QString &line : lines)
+            data.parse(line);
     }
 }
 
-void BenchPipeline::graphPaintLongHistory()
+void BenchPipeline::pipelineLine()
 {
-    QSettings().setValue(SettingsKeys::graphTime, QStringLiteral("60min"));
-    GraphView view(nullptr);
-    view.resize(240, 160);
-    QList<int> probki;
-    for (int i = 0; i < 10000; ++i)
-        probki << 3300 + (i * 7) % 200;
-    Tervox3Data data;
-    QVERIFY(data.parse(recordingLines(QStringLiteral(":/files/C04-7.acp")).at(100)));
-    view.updateData(&probki, data);
-    QImage canvas(view.size(), QImage::Format_ARGB32_Premultiplied);
-
-    QVector<qint64> costs;
-    QElapsedTimer timer;
-    for (int i = 0; i < 500; ++i) {
-        timer.start();
-        view.render(&canvas);
-        costs << timer.nsecsElapsed();
-    }
-    qInfo("graph paint: median %.3f ms (62-minute window, 10000 samples)", medianOf(costs) / 1e6);
+    PipelineFixture pipeline;
+    pipeline.passLine(0);
+    int index = 1;
     QBENCHMARK {
-        view.render(&canvas);
+        pipeline.passLine(index);
+        index = index % (pipeline.runningLines() - 1) + 1;
+    }
+}
+
+void BenchPipeline::graphPaint()
+{
+    GraphFixture graph;
+    QBENCHMARK {
+        graph.paint();
     }
 }
 

@@ -11,6 +11,15 @@ namespace {
 
 constexpr int penWidth = 2; // px, for all three pens
 
+// The pixels of a vertical line drawn with the 2-pixel pen: one column left of x
+// and x itself, from one pixel above the upper end down to the lower end.
+QRect columnArea(const QLine &column)
+{
+    const int top = qMin(column.y1(), column.y2());
+    const int bottom = qMax(column.y1(), column.y2());
+    return QRect(QPoint(column.x1() - 1, top - 1), QPoint(column.x1(), bottom));
+}
+
 } // namespace
 
 GraphView::GraphView(QWidget *parent)
@@ -50,8 +59,11 @@ void GraphView::paintEvent(QPaintEvent *event)
     if (!chart.hasSamples)
         return;
 
+    // A 2-pixel vertical line covers exactly this rectangle; filling it is many
+    // times cheaper than stroking a wide pen, which matters with long histories.
+    for (const QLine &column : chart.columns)
+        painter.fillRect(columnArea(column), Qt::green);
     painter.setPen(QPen(Qt::green, penWidth));
-    painter.drawLines(chart.columns);
     painter.drawLine(chart.newestSample);
 
     painter.setPen(QPen(Qt::lightGray, penWidth, Qt::DotLine));
