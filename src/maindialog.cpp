@@ -176,6 +176,10 @@ void MainDialog::setStatus(const QString &text)
 void MainDialog::closeEvent(QCloseEvent *event)
 {
     demoTimer->stop();
+    // The box has no parent: left open, it would keep the program running
+    // without its window.
+    if (messageBox)
+        messageBox->reject();
     event->accept();
 }
 

@@ -79,6 +79,7 @@ private slots:
     void samplesFollowTheScreens();
     void lineWithoutCellsAddsNoSample();
     void exitQuestionNoKeepsWindow();
+    void closingTheWindowClosesTheBox();
 };
 
 void TestMainDialog::initTestCase()
@@ -332,6 +333,22 @@ void TestMainDialog::exitQuestionNoKeepsWindow()
     });
     window.menuBar()->actions().at(0)->trigger();
     QVERIFY(window.isVisible());
+}
+
+void TestMainDialog::closingTheWindowClosesTheBox()
+{
+    MainDialog window;
+    window.show();
+    feed(window, StatusLines::balancing(0, QStringLiteral("__E_B")));
+    QPointer<QMessageBox> box = window.endOfProcessBox();
+    QVERIFY(box);
+    QVERIFY(window.close());
+    QVERIFY(!window.endOfProcessBox());
+    QTRY_VERIFY(box.isNull());
+    // Nothing is left on screen that would keep the program running.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QVERIFY(std::none_of(windows.begin(), windows.end(),
+                         [](const QWidget *widget) { return widget->isVisible(); }));
 }
 
 QTEST_MAIN(TestMainDialog)
