@@ -187,12 +187,10 @@ void RecordingCsv::appendRow(QByteArray &out, const Tervox3Data &data, int cellC
     out.append(',');
     appendNumber(out, data.cellCount);
     out.append(',');
-    appendFlag(out, data.flag3);
-    out.append(',');
-    appendFlag(out, data.flag4);
-    out.append(',');
-    appendFlag(out, data.flag5);
-    out.append(',');
+    for (char flag : { data.flag3, data.flag4, data.flag5 }) {
+        appendFlag(out, flag);
+        out.append(',');
+    }
     appendNumber(out, data.voltage);
     out.append(',');
     appendNumber(out, data.current);

@@ -277,18 +277,14 @@ int ToolCommands::csv(const QStringList &arguments)
            "flags, voltage, current, temperature, energy, resistance and, for lines with\n"
            "per-cell data, each cell's voltage and balancing level. Empty fields: temperature\n"
            "and resistance not measured, cells without data."));
-    parser.addPositionalArgument(
-        QStringLiteral("file"), tr("Recording file or embedded recording name."));
     const QCommandLineOption outputOption({ QStringLiteral("o"), QStringLiteral("output") },
         tr("Write to this file instead of the standard output."), QStringLiteral("out"));
     parser.addOption(outputOption);
-    int exitCode = Success;
-    if (!parseCommand(parser, arguments, 1, 1, &exitCode))
-        return exitCode;
-    const QString name = parser.positionalArguments().first();
     QFile file;
-    if (!openRecording(file, name))
-        return Failure;
+    QString name;
+    int exitCode = Success;
+    if (!openFileArgument(parser, arguments, file, &name, &exitCode))
+        return exitCode;
 
     RecordingCsv::Result result;
     if (parser.isSet(outputOption)) {
@@ -324,15 +320,11 @@ int ToolCommands::summary(const QStringList &arguments)
            "temperature and final cell voltages. A recording is split into processes where\n"
            "the monitor starts a new one: after an end marker, or when the cell count, cell\n"
            "type or mode changes or the time goes back."));
-    parser.addPositionalArgument(
-        QStringLiteral("file"), tr("Recording file or embedded recording name."));
-    int exitCode = Success;
-    if (!parseCommand(parser, arguments, 1, 1, &exitCode))
-        return exitCode;
-    const QString name = parser.positionalArguments().first();
     QFile file;
-    if (!openRecording(file, name))
-        return Failure;
+    QString name;
+    int exitCode = Success;
+    if (!openFileArgument(parser, arguments, file, &name, &exitCode))
+        return exitCode;
 
     RecordingReader reader(&file);
     const QVector<Process> processes = splitProcesses(reader);
@@ -356,15 +348,11 @@ int ToolCommands::check(const QStringList &arguments)
     parser.setApplicationDescription(
         tr("Lists every line of a recording that the monitor would reject, with its line\n"
            "number and the first reason. Exits with 1 when there is any."));
-    parser.addPositionalArgument(
-        QStringLiteral("file"), tr("Recording file or embedded recording name."));
-    int exitCode = Success;
-    if (!parseCommand(parser, arguments, 1, 1, &exitCode))
-        return exitCode;
-    const QString name = parser.positionalArguments().first();
     QFile file;
-    if (!openRecording(file, name))
-        return Failure;
+    QString name;
+    int exitCode = Success;
+    if (!openFileArgument(parser, arguments, file, &name, &exitCode))
+        return exitCode;
 
     RecordingReader reader(&file);
     qint64 failing = 0;
@@ -408,6 +396,20 @@ bool ToolCommands::parseCommand(QCommandLineParser &parser, const QStringList &a
         return false;
     }
     return true;
+}
+
+bool ToolCommands::openFileArgument(QCommandLineParser &parser, const QStringList &arguments,
+    QFile &file, QString *name, int *exitCode)
+{
+    parser.addPositionalArgument(
+        QStringLiteral("file"), tr("Recording file or embedded recording name."));
+    if (!parseCommand(parser, arguments, 1, 1, exitCode))
+        return false;
+    *name = parser.positionalArguments().first();
+    if (openRecording(file, *name))
+        return true;
+    *exitCode = Failure;
+    return false;
 }
 
 bool ToolCommands::openRecording(QFile &file, const QString &name)

@@ -38,6 +38,11 @@ private:
     // and returns false with the exit code in *exitCode.
     bool parseCommand(QCommandLineParser &parser, const QStringList &arguments, int minPositional,
         int maxPositional, int *exitCode);
+    // The common start of the commands that read one recording: adds the file argument
+    // (options come before), parses and opens the recording. Returns false with the exit
+    // code in *exitCode when the command ends here: help shown, usage error, no recording.
+    bool openFileArgument(QCommandLineParser &parser, const QStringList &arguments, QFile &file,
+        QString *name, int *exitCode);
     bool openRecording(QFile &file, const QString &name);
     bool loadLines(const QString &name, QStringList *lines);
     bool openPort(QSerialPort &port, const QString &device);

@@ -4,6 +4,7 @@
 #include "appstartup.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -23,11 +24,18 @@ inline void isolateSettings()
 {
     AppStartup::applyIdentity();
     QStandardPaths::setTestModeEnabled(true);
-    const QString configDir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString configDir
+        = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     QDir().mkpath(configDir);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configDir);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir);
     clearSettings();
+}
+
+// The locale of a test table's row: "C" or a name such as "de_DE".
+inline QLocale localeNamed(const QString &name)
+{
+    return name == QLatin1String("C") ? QLocale::c() : QLocale(name);
 }
 
 } // namespace TestSupport

@@ -1,10 +1,15 @@
 #include "balancerwiev.h"
+#include "paintcheck.h"
 #include "tervox3data.h"
 
 #include <QPainter>
 #include <QtTest>
 
 namespace {
+
+using PaintCheck::allBlack;
+using PaintCheck::countInRow;
+using PaintCheck::paintOnBlack;
 
 const QRgb black = QColor(Qt::black).rgb();
 const QRgb barGreen = QColor(Qt::green).rgb();
@@ -24,33 +29,6 @@ Tervox3Data balancerRecord(const QVector<int> &cells)
         data.cellBalance[i] = 0;
     }
     return data;
-}
-
-// The view paints no background: render onto black, as the screen's panel is.
-QImage paintOnBlack(QWidget &widget, const QRect &part = QRect())
-{
-    QImage image(widget.size(), QImage::Format_RGB32);
-    image.fill(Qt::black);
-    const QRegion region = part.isNull() ? QRegion() : QRegion(part);
-    widget.render(&image, part.topLeft(), region, QWidget::DrawChildren);
-    return image;
-}
-
-int countInRow(const QImage &image, int y, QRgb colour, int from = 0, int to = width)
-{
-    int count = 0;
-    for (int x = from; x < to; ++x)
-        count += image.pixel(x, y) == colour;
-    return count;
-}
-
-bool allBlack(const QImage &image)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        if (countInRow(image, y, black, 0, image.width()) != image.width())
-            return false;
-    }
-    return true;
 }
 
 // What a single cell number looks like, drawn on its own at its baseline.
@@ -239,10 +217,9 @@ void TestBalancerWiev::partialRepaintMatchesFullPaint()
     data.cellBalance[3] = 50;
     view->updateData(data);
 
-    const QImage full = paintOnBlack(*view);
-    const QImage partial = paintOnBlack(*view, part);
-    QVERIFY(!allBlack(full.copy(part)));
-    QCOMPARE(partial.copy(part), full.copy(part));
+    const PaintCheck::PartPaints paints = PaintCheck::paintPart(*view, part);
+    QVERIFY(!allBlack(paints.full));
+    QCOMPARE(paints.alone, paints.full);
 }
 
 QTEST_MAIN(TestBalancerWiev)

@@ -1,4 +1,5 @@
 #include "dialogsettings.h"
+#include "formcheck.h"
 #include "serialportdiscovery.h"
 #include "settingskeys.h"
 #include "testsupport.h"
@@ -18,17 +19,11 @@
 
 namespace {
 
+using FormCheck::child;
+
 const QStringList times { "15min", "30min", "60min" };
 const QStringList recordings { "Balancing 4xLiFe", "Charge 4xLiFe", "Discharge 4xLiFe",
     "Charge 12xLiFe", "Charge 8xNiCd" };
-
-template<typename T> T* child(const DialogSettings& dialog, const char* name)
-{
-    T* widget = dialog.findChild<T*>(QLatin1String(name));
-    if (!widget)
-        qFatal("no %s in the settings dialog", name);
-    return widget;
-}
 
 QComboBox* portCombo(const DialogSettings& dialog)
 {

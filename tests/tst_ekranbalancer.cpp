@@ -1,12 +1,17 @@
 #include "balancerwiev.h"
 #include "ekranbalancer.h"
+#include "formcheck.h"
+#include "paintcheck.h"
 #include "tervox3data.h"
+#include "testsupport.h"
 
 #include <QBoxLayout>
 #include <QLabel>
 #include <QtTest>
 
 namespace {
+
+using FormCheck::label;
 
 Tervox3Data balancerRecord(int voltage, const QVector<int> &cells)
 {
@@ -39,17 +44,8 @@ private slots:
     void recordReachesTheChart();
 
 private:
-    QString text(const char *name) const;
     QScopedPointer<EkranBalancer> screen;
 };
-
-QString TestEkranBalancer::text(const char *name) const
-{
-    QLabel *label = screen->findChild<QLabel *>(QLatin1String(name));
-    if (!label)
-        qFatal("no label %s", name);
-    return label->text();
-}
 
 void TestEkranBalancer::init()
 {
@@ -119,14 +115,14 @@ void TestEkranBalancer::labelTexts()
     QFETCH(int, voltage);
     QFETCH(QVector<int>, cells);
     QFETCH(QStringList, texts);
-    QLocale::setDefault(locale == QLatin1String("C") ? QLocale::c() : QLocale(locale));
+    QLocale::setDefault(TestSupport::localeNamed(locale));
 
     Tervox3Data data = balancerRecord(voltage, cells);
     screen->updateData(data);
-    QCOMPARE(text("balancerVoltage"), texts.at(0));
-    QCOMPARE(text("balancerVoltageMin"), texts.at(1));
-    QCOMPARE(text("balancerVoltageMax"), texts.at(2));
-    QCOMPARE(text("balancerVoltageDelta"), texts.at(3));
+    QCOMPARE(label(*screen, "balancerVoltage")->text(), texts.at(0));
+    QCOMPARE(label(*screen, "balancerVoltageMin")->text(), texts.at(1));
+    QCOMPARE(label(*screen, "balancerVoltageMax")->text(), texts.at(2));
+    QCOMPARE(label(*screen, "balancerVoltageDelta")->text(), texts.at(3));
 }
 
 // A record without cells has no mean cell voltage: it reads 0.
@@ -136,8 +132,8 @@ void TestEkranBalancer::noCells()
     screen->updateData(data);
     data.cellCount = 0;
     screen->updateData(data);
-    QCOMPARE(text("balancerVoltage"), QStringLiteral("0.000 V"));
-    QCOMPARE(text("balancerVoltageMin"), QStringLiteral("3.340 V"));
+    QCOMPARE(label(*screen, "balancerVoltage")->text(), QStringLiteral("0.000 V"));
+    QCOMPARE(label(*screen, "balancerVoltageMin")->text(), QStringLiteral("3.340 V"));
 }
 
 void TestEkranBalancer::recordReachesTheChart()
@@ -147,15 +143,7 @@ void TestEkranBalancer::recordReachesTheChart()
     screen->show(); // lays the view out inside the screen
     QVERIFY(QTest::qWaitForWindowExposed(screen.data()));
     auto greenPixels = [view]() {
-        QImage image(view->size(), QImage::Format_RGB32);
-        image.fill(Qt::black);
-        view->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x)
-                count += image.pixel(x, y) == QColor(Qt::green).rgb();
-        }
-        return count;
+        return PaintCheck::countInImage(PaintCheck::paintOnBlack(*view), QColor(Qt::green).rgb());
     };
     QCOMPARE(greenPixels(), 0);
 

@@ -1,4 +1,5 @@
 #include "ekrandata.h"
+#include "statuslines.h"
 #include "tervox3data.h"
 
 #include <QBoxLayout>
@@ -7,45 +8,25 @@
 
 namespace {
 
-const QString emptyCells = QStringLiteral(",0000,0").repeated(12);
+using StatusLines::balancingLine;
+using StatusLines::chargeEndLine;
+using StatusLines::dischargeEndLine;
+using StatusLines::fullBalanceLine;
+using StatusLines::nimhEndLine;
+using StatusLines::parsed;
+using StatusLines::twelveCellBalancingLine;
 
-// Status lines of the recorded processes; the four-cell ones lack their twelve empty cells.
-const QString balancingFirst
-    = QStringLiteral("#04B07____B1,00000,13369,00000,193,00000,00000,3345,0,3340,0,3341,0,3343,0")
-    + emptyCells;
-const QString chargeFullBalance
-    = QStringLiteral("#04C07____B2,03520,13941,02296,197,02003,00051,3483,0,3484,0,3483,0,3502,:")
-    + emptyCells;
-const QString chargeEnd
-    = QStringLiteral("#04C07__EEB2,03794,14584,00247,195,02069,00064,3649,0,3651,0,3650,0,3644,0")
-    + emptyCells;
-const QString dischargeEnd
-    = QStringLiteral("#04D07__M__1,00303,12980,02294,196,00173,00000,0000,0,0000,0,0000,0,0000,0")
-    + emptyCells;
-const QString twelveCellsBalancing = QStringLiteral(
-    "#12C07____B4,00635,41581,24998,304,03774,00088,3464,0,3456,0,3458,0,3456,0,3457,0,3460,0,"
-    "3463,0,3461,0,3460,0,3464,0,3466,0,3474,1,0000,0,0000,0,0000,0,0000,0");
-const QString nimhEnd = QStringLiteral(
-    "#08C01__EE_4,03556,11515,01995,000,01758,00723,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,"
-    "0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0");
-// Energy counted in tens of mAh (flag2 '1'): 10000 stands for 100000 mAh.
+// Energy counted in tens of mAh (flag2 '1'): 10000 stands for 100000 mAh. The
+// twelve unused cell pairs follow the four cells.
 const QString energyInTens
     = QStringLiteral("#04D07_1___1,00303,12980,02294,196,10000,00000,0000,0,0000,0,0000,0,0000,0")
-    + emptyCells;
+    + QStringLiteral(",0000,0").repeated(12);
 const QString noCells = QStringLiteral(
     "#00D07_____1,00010,13364,00100,193,00000,00000,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,"
     "0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0");
 
 const QStringList labelNames = { "dataType", "dataMode", "dataVoltage", "dataCurrent",
     "dataBalancer", "dataTemp", "dataBalancerPower", "dataResistance", "dataTime", "dataEnergy" };
-
-Tervox3Data parsed(const QString& line)
-{
-    Tervox3Data data;
-    if (!data.parse(line))
-        qFatal("test line does not parse: %s", qPrintable(line));
-    return data;
-}
 
 QStringList texts(const EkranData& screen)
 {
@@ -188,39 +169,39 @@ void TestEkranData::showsRecord_data()
         << QStringList { "-----", "-----", " 0.00 V", " 0.00 A", "-----", degrees("--.- "), "",
                "Ri -.---", "00:00:00", "0.000Ah" };
     QTest::newRow("balancing, first line")
-        << c << balancingFirst
+        << c << balancingLine
         << QStringList { " 4xLiFe", "Balancing", "13.37 V", " 0.00 A", "5 mV", degrees("19.3 "),
                "B: 0 %", "Ri -.---", "00:00:00", "0.000Ah" };
     QTest::newRow("balancing, first line, decimal comma")
-        << german << balancingFirst
+        << german << balancingLine
         << QStringList { " 4xLiFe", "Balancing", "13,37 V", " 0,00 A", "5 mV", degrees("19,3 "),
                "B: 0 %", "Ri -,---", "00:00:00", "0,000Ah" };
     QTest::newRow("charge, full balancing level")
-        << c << chargeFullBalance
+        << c << fullBalanceLine
         << QStringList { " 4xLiFe", "Charge", "13.94 V", " 2.30 A", "19 mV", degrees("19.7 "),
                "B: 100 %", "Ri 0.051", "00:58:40", "2.003Ah" };
     QTest::newRow("charge, completed")
-        << c << chargeEnd
+        << c << chargeEndLine
         << QStringList { " 4xLiFe", "Charge", "14.58 V", " 0.25 A", "7 mV", degrees("19.5 "),
                "B: 0 %", "Ri 0.064", "01:03:14", "2.069Ah" };
     QTest::newRow("discharge, aborted")
-        << c << dischargeEnd
+        << c << dischargeEndLine
         << QStringList { " 4xLiFe", "Discharge", "12.98 V", "-2.29 A", "-----", degrees("19.6 "),
                "", "Ri -.---", "00:05:03", "0.173Ah" };
     QTest::newRow("discharge, aborted, decimal comma")
-        << german << dischargeEnd
+        << german << dischargeEndLine
         << QStringList { " 4xLiFe", "Discharge", "12,98 V", "-2,29 A", "-----", degrees("19,6 "),
                "", "Ri -,---", "00:05:03", "0,173Ah" };
     QTest::newRow("twelve cells balancing")
-        << c << twelveCellsBalancing
+        << c << twelveCellBalancingLine
         << QStringList { "12xLiFe", "Charge", "41.58 V", "25.00 A", "18 mV", degrees("30.4 "),
                "B: 10 %", "Ri 0.088", "00:10:35", "3.774Ah" };
     QTest::newRow("NiMh without temperature")
-        << c << nimhEnd
+        << c << nimhEndLine
         << QStringList { " 8xNiMh", "Charge", "11.52 V", " 2.00 A", "-----", degrees("--.- "), "",
                "Ri 0.723", "00:59:16", "1.758Ah" };
     QTest::newRow("NiMh without temperature, decimal comma")
-        << german << nimhEnd
+        << german << nimhEndLine
         << QStringList { " 8xNiMh", "Charge", "11,52 V", " 2,00 A", "-----", degrees("--,- "), "",
                "Ri 0,723", "00:59:16", "1,758Ah" };
     QTest::newRow("energy in tens of mAh")
@@ -240,7 +221,7 @@ void TestEkranData::showsRecord()
     QLocale::setDefault(locale);
     EkranData screen(nullptr);
     // A record that sets every label first, so each one must be rewritten.
-    Tervox3Data previous = parsed(chargeFullBalance);
+    Tervox3Data previous = parsed(fullBalanceLine);
     screen.updateData(previous);
 
     Tervox3Data data = line.isEmpty() ? Tervox3Data() : parsed(line);
@@ -256,18 +237,18 @@ void TestEkranData::oneCellVoltage_data()
     QTest::addColumn<QString>("fromSwitch");
 
     const QLocale c = QLocale::c();
-    QTest::newRow("four cells") << c << balancingFirst << "3.342 Vc"
+    QTest::newRow("four cells") << c << balancingLine << "3.342 Vc"
                                 << "3.342 Vc";
     QTest::newRow("four cells, decimal comma")
-        << QLocale(QLocale::German, QLocale::Germany) << balancingFirst << "3,342 Vc"
+        << QLocale(QLocale::German, QLocale::Germany) << balancingLine << "3,342 Vc"
         << "3,342 Vc";
     // 13371 mV over 4 cells is 3342.75 mV: the record divides in floating point,
     // the switch uses the remembered integer mean of 3342 mV.
     QTest::newRow("integer mean differs")
-        << c << QString(balancingFirst).replace(QLatin1String("13369"), QLatin1String("13371"))
+        << c << QString(balancingLine).replace(QLatin1String("13369"), QLatin1String("13371"))
         << "3.343 Vc"
         << "3.342 Vc";
-    QTest::newRow("twelve cells") << c << twelveCellsBalancing << "3.465 Vc"
+    QTest::newRow("twelve cells") << c << twelveCellBalancingLine << "3.465 Vc"
                                   << "3.465 Vc";
     QTest::newRow("no cells") << c << noCells << "0.000 Vc"
                               << "0.000 Vc";
@@ -295,7 +276,7 @@ void TestEkranData::oneCellVoltage()
 void TestEkranData::switchingOneCellChangesOnlyTheVoltage()
 {
     EkranData screen(nullptr);
-    Tervox3Data data = parsed(chargeEnd);
+    Tervox3Data data = parsed(chargeEndLine);
     screen.updateData(data);
     const QStringList before = texts(screen);
     QCOMPARE(before.at(2), QStringLiteral("14.58 V"));
@@ -320,10 +301,10 @@ void TestEkranData::oneCellModeStaysForLaterRecords()
     screen.setJednaCela(true);
     QCOMPARE(voltageText(screen), QStringLiteral("0.000 Vc"));
 
-    Tervox3Data data = parsed(chargeEnd);
+    Tervox3Data data = parsed(chargeEndLine);
     screen.updateData(data);
     QCOMPARE(voltageText(screen), QStringLiteral("3.646 Vc"));
-    data = parsed(balancingFirst);
+    data = parsed(balancingLine);
     screen.updateData(data);
     QCOMPARE(voltageText(screen), QStringLiteral("3.342 Vc"));
 }

@@ -1,6 +1,9 @@
 #include "ekrangraph.h"
+#include "formcheck.h"
 #include "graphview.h"
+#include "paintcheck.h"
 #include "settingskeys.h"
+#include "statuslines.h"
 #include "tervox3data.h"
 #include "testsupport.h"
 
@@ -10,37 +13,17 @@
 
 namespace {
 
+using FormCheck::label;
+using StatusLines::balancingLine;
+using StatusLines::dischargeEndLine;
+using StatusLines::fullBalanceLine;
+using StatusLines::nimhEndLine;
+using StatusLines::parsed;
+using StatusLines::twelveCellBalancingLine;
+
 const QString risingIcon = QStringLiteral(":/icons/wgore.png");
 const QString fallingIcon = QStringLiteral(":/icons/wdol.png");
 const QString unchangedIcon = QStringLiteral(":/icons/wnic.png");
-
-// Recorded status lines: "%1" stands for the twelve unused cell pairs.
-const QString unusedPairs = QStringLiteral("0000,0,").repeated(11) + QStringLiteral("0000,0");
-const QString balancingLine = QStringLiteral(
-    "#04B07____B1,00000,13369,00000,193,00000,00000,3345,0,3340,0,3341,0,3343,0,%1");
-const QString fullBalanceLine = QStringLiteral(
-    "#04C07____B2,03520,13941,02296,197,02003,00051,3483,0,3484,0,3483,0,3502,:,%1");
-const QString dischargeEndLine = QStringLiteral(
-    "#04D07__M__1,00303,12980,02294,196,00173,00000,0000,0,0000,0,0000,0,0000,0,%1");
-const QString nimhEndLine = QStringLiteral(
-    "#08C01__EE_4,03556,11515,01995,000,01758,00723,0000,0,0000,0,0000,0,0000,0,%1");
-const QString twelveCellLine = QStringLiteral(
-    "#12C07____B4,00635,41581,24998,304,03774,00088,3464,0,3456,0,3458,0,3456,0,3457,0,3460,0,"
-    "3463,0,3461,0,3460,0,3464,0,3466,0,3474,1,0000,0,0000,0,0000,0,0000,0");
-
-Tervox3Data parsed(const QString &line)
-{
-    Tervox3Data data;
-    const bool ok = data.parse(line.contains(QLatin1String("%1")) ? line.arg(unusedPairs) : line);
-    if (!ok)
-        qFatal("test line does not parse: %s", qPrintable(line));
-    return data;
-}
-
-QLocale localeNamed(const QString &name)
-{
-    return name == QLatin1String("C") ? QLocale::c() : QLocale(name);
-}
 
 QImage imageOf(const QString &path)
 {
@@ -72,17 +55,8 @@ private slots:
     void reloadTimeWindow();
 
 private:
-    QLabel *label(const char *name) const;
     QScopedPointer<EkranGraph> screen;
 };
-
-QLabel *TestEkranGraph::label(const char *name) const
-{
-    QLabel *found = screen->findChild<QLabel *>(QLatin1String(name));
-    if (!found)
-        qFatal("no label %s", name);
-    return found;
-}
 
 void TestEkranGraph::initTestCase()
 {
@@ -130,7 +104,7 @@ void TestEkranGraph::form()
     QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(int, alignment);
-    QLabel *found = label(qPrintable(name));
+    QLabel *found = label(*screen, qPrintable(name));
     QCOMPARE(found->text(), text);
     QCOMPARE(int(found->alignment()), alignment);
 }
@@ -159,13 +133,13 @@ void TestEkranGraph::layout()
     QVERIFY(top && middle && bottom);
     QCOMPARE(top->spacing(), 1);
     QCOMPARE(middle->spacing(), 4);
-    QCOMPARE(middle->itemAt(1)->widget(), label("graphVoltageDelta"));
+    QCOMPARE(middle->itemAt(1)->widget(), label(*screen, "graphVoltageDelta"));
     const QMargins margins = bottom->contentsMargins();
     QCOMPARE(margins.left(), 10);
     QCOMPARE(margins.right(), 10);
     QCOMPARE(margins.bottom(), 0);
 
-    QLabel *arrow = label("graphVoltageDelta");
+    QLabel *arrow = label(*screen, "graphVoltageDelta");
     QCOMPARE(arrow->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     QCOMPARE(arrow->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
     QCOMPARE(arrow->minimumSize(), QSize(7, 9));
@@ -196,7 +170,7 @@ void TestEkranGraph::labelTexts_data()
         << QStringList { " 8xNiMh", "Charge", "11.52 V", " 2.00 A", "1.758 Ah", "00:59:16" }
         << QString::fromUtf8("T:--.- °C Ri:0.723 ");
     QTest::newRow("C, twelve cells")
-        << "C" << twelveCellLine
+        << "C" << twelveCellBalancingLine
         << QStringList { "12xLiFe", "Charge", "41.58 V", "25.00 A", "3.774 Ah", "00:10:35" }
         << QString::fromUtf8("T:30.4 °C Ri:0.088  D:18 mV Ib:1.00A B:10%");
 
@@ -221,17 +195,17 @@ void TestEkranGraph::labelTexts()
     QFETCH(QString, line);
     QFETCH(QStringList, texts);
     QFETCH(QString, secondary);
-    QLocale::setDefault(localeNamed(locale));
+    QLocale::setDefault(TestSupport::localeNamed(locale));
 
     Tervox3Data data = parsed(line);
     screen->updateData(data, nullptr);
-    QCOMPARE(label("graphType")->text(), texts.at(0));
-    QCOMPARE(label("graphMode")->text(), texts.at(1));
-    QCOMPARE(label("graphVoltage")->text(), texts.at(2));
-    QCOMPARE(label("graphCurrent")->text(), texts.at(3));
-    QCOMPARE(label("graphEnergy")->text(), texts.at(4));
-    QCOMPARE(label("graphTime")->text(), texts.at(5));
-    QCOMPARE(label("graphLabel")->text(), secondary);
+    QCOMPARE(label(*screen, "graphType")->text(), texts.at(0));
+    QCOMPARE(label(*screen, "graphMode")->text(), texts.at(1));
+    QCOMPARE(label(*screen, "graphVoltage")->text(), texts.at(2));
+    QCOMPARE(label(*screen, "graphCurrent")->text(), texts.at(3));
+    QCOMPARE(label(*screen, "graphEnergy")->text(), texts.at(4));
+    QCOMPARE(label(*screen, "graphTime")->text(), texts.at(5));
+    QCOMPARE(label(*screen, "graphLabel")->text(), secondary);
 }
 
 void TestEkranGraph::energyDecimals_data()
@@ -251,11 +225,11 @@ void TestEkranGraph::energyDecimals()
     QFETCH(QString, locale);
     QFETCH(int, energy);
     QFETCH(QString, text);
-    QLocale::setDefault(localeNamed(locale));
+    QLocale::setDefault(TestSupport::localeNamed(locale));
     Tervox3Data data = parsed(balancingLine);
     data.energy = energy;
     screen->updateData(data, nullptr);
-    QCOMPARE(label("graphEnergy")->text(), text);
+    QCOMPARE(label(*screen, "graphEnergy")->text(), text);
 }
 
 void TestEkranGraph::noModeNoCells()
@@ -263,9 +237,9 @@ void TestEkranGraph::noModeNoCells()
     Tervox3Data data; // mode None, no cells
     screen->setJednaCela(true);
     screen->updateData(data, nullptr);
-    QCOMPARE(label("graphMode")->text(), QStringLiteral("-----"));
-    QCOMPARE(label("graphType")->text(), QStringLiteral("-----"));
-    QCOMPARE(label("graphVoltage")->text(), QStringLiteral("0.000 Vc"));
+    QCOMPARE(label(*screen, "graphMode")->text(), QStringLiteral("-----"));
+    QCOMPARE(label(*screen, "graphType")->text(), QStringLiteral("-----"));
+    QCOMPARE(label(*screen, "graphVoltage")->text(), QStringLiteral("0.000 Vc"));
 }
 
 void TestEkranGraph::oneCellDisplay()
@@ -273,25 +247,25 @@ void TestEkranGraph::oneCellDisplay()
     Tervox3Data data = parsed(balancingLine);
     data.voltage = 13371; // 3342.75 mV per cell
     screen->updateData(data, nullptr);
-    QCOMPARE(label("graphVoltage")->text(), QStringLiteral("13.37 V"));
+    QCOMPARE(label(*screen, "graphVoltage")->text(), QStringLiteral("13.37 V"));
 
     // Switching reformats from the stored integer mean; the next record divides exactly.
     screen->setJednaCela(true);
-    QCOMPARE(label("graphVoltage")->text(), QStringLiteral("3.342 Vc"));
+    QCOMPARE(label(*screen, "graphVoltage")->text(), QStringLiteral("3.342 Vc"));
     screen->updateData(data, nullptr);
-    QCOMPARE(label("graphVoltage")->text(), QStringLiteral("3.343 Vc"));
+    QCOMPARE(label(*screen, "graphVoltage")->text(), QStringLiteral("3.343 Vc"));
 
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     screen->setJednaCela(false);
-    QCOMPARE(label("graphVoltage")->text(), QStringLiteral("13,37 V"));
+    QCOMPARE(label(*screen, "graphVoltage")->text(), QStringLiteral("13,37 V"));
 }
 
 void TestEkranGraph::oneCellBeforeAnyRecord()
 {
     screen->setJednaCela(true);
-    QCOMPARE(label("graphVoltage")->text(), QStringLiteral("0.000 Vc"));
+    QCOMPARE(label(*screen, "graphVoltage")->text(), QStringLiteral("0.000 Vc"));
     screen->setJednaCela(false);
-    QCOMPARE(label("graphVoltage")->text(), QStringLiteral(" 0.00 V"));
+    QCOMPARE(label(*screen, "graphVoltage")->text(), QStringLiteral(" 0.00 V"));
 }
 
 void TestEkranGraph::trendArrow_data()
@@ -316,7 +290,8 @@ void TestEkranGraph::trendArrow()
         data.voltage = voltage;
         screen->updateData(data, nullptr);
     }
-    QCOMPARE(label("graphVoltageDelta")->pixmap(Qt::ReturnByValue).toImage(), imageOf(icon));
+    QCOMPARE(
+        label(*screen, "graphVoltageDelta")->pixmap(Qt::ReturnByValue).toImage(), imageOf(icon));
 }
 
 void TestEkranGraph::samplesReachTheGraph()
@@ -326,16 +301,7 @@ void TestEkranGraph::samplesReachTheGraph()
     screen->show(); // lays the view out inside the screen
     QVERIFY(QTest::qWaitForWindowExposed(screen.data()));
     auto anyGreen = [view]() {
-        QImage image(view->size(), QImage::Format_RGB32);
-        image.fill(Qt::black);
-        view->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                if (image.pixel(x, y) == QColor(Qt::green).rgb())
-                    return true;
-            }
-        }
-        return false;
+        return PaintCheck::contains(PaintCheck::paintOnBlack(*view), QColor(Qt::green).rgb());
     };
 
     Tervox3Data data = parsed(balancingLine);
@@ -345,7 +311,7 @@ void TestEkranGraph::samplesReachTheGraph()
 
     screen->updateData(data, nullptr); // no list: the axis only
     QVERIFY(!anyGreen());
-    QCOMPARE(label("graphVoltage")->text(), QStringLiteral("13.37 V"));
+    QCOMPARE(label(*screen, "graphVoltage")->text(), QStringLiteral("13.37 V"));
 }
 
 void TestEkranGraph::reloadTimeWindow()

@@ -1,4 +1,5 @@
 #include "ekranvoltage.h"
+#include "statuslines.h"
 #include "tervox3data.h"
 
 #include <QBoxLayout>
@@ -8,31 +9,10 @@
 
 namespace {
 
-// A balancing status line with the given cell voltages (mV) and pack voltage.
-QString lineWithCells(int cellCount, const QList<int>& millivolts, int packMillivolts)
-{
-    QString line = QStringLiteral("#%1B07____B1,00000,%2,00000,193,00000,00000")
-                       .arg(cellCount, 2, 10, QLatin1Char('0'))
-                       .arg(packMillivolts, 5, 10, QLatin1Char('0'));
-    for (int i = 0; i < Tervox3Data::MaxCells; ++i)
-        line += QStringLiteral(",%1,0").arg(millivolts.value(i), 4, 10, QLatin1Char('0'));
-    return line;
-}
-
-const QString balancingFirst
-    = QStringLiteral("#04B07____B1,00000,13369,00000,193,00000,00000,3345,0,3340,0,3341,0,3343,0")
-    + QStringLiteral(",0000,0").repeated(12);
-const QString twelveCells = QStringLiteral(
-    "#12C07____B4,00000,34460,00000,209,00000,00000,2854,0,2847,0,2897,0,2831,0,2885,0,2887,0,"
-    "2836,0,2874,0,2846,0,2876,0,2903,0,2852,0,0000,0,0000,0,0000,0,0000,0");
-
-Tervox3Data parsed(const QString& line)
-{
-    Tervox3Data data;
-    if (!data.parse(line))
-        qFatal("test line does not parse: %s", qPrintable(line));
-    return data;
-}
+using StatusLines::balancingLine;
+using StatusLines::parsed;
+using StatusLines::twelveCellLine;
+using StatusLines::withCells;
 
 QLabel* label(const EkranVoltage& screen, const QString& name)
 {
@@ -213,26 +193,26 @@ void TestEkranVoltage::showsRecord_data()
     const QLocale german(QLocale::German, QLocale::Germany);
 
     QTest::newRow("first balancing line")
-        << c << balancingFirst << QStringList { "3.342 V", "3.340 V", "3.345 V", "5 mV" }
+        << c << balancingLine << QStringList { "3.342 V", "3.340 V", "3.345 V", "5 mV" }
         << padded({ " 1: 3.345", " 2: 3.340", " 3: 3.341", " 4: 3.343" }) << "YCWW";
     QTest::newRow("first balancing line, decimal comma")
-        << german << balancingFirst << QStringList { "3,342 V", "3,340 V", "3,345 V", "5 mV" }
+        << german << balancingLine << QStringList { "3,342 V", "3,340 V", "3,345 V", "5 mV" }
         << padded({ " 1: 3,345", " 2: 3,340", " 3: 3,341", " 4: 3,343" }) << "YCWW";
-    QTest::newRow("twelve cells") << c << twelveCells
+    QTest::newRow("twelve cells") << c << twelveCellLine
                                   << QStringList { "2.872 V", "2.831 V", "2.903 V", "72 mV" }
                                   << padded({ " 1: 2.854", " 2: 2.847", " 3: 2.897", " 4: 2.831",
                                          " 5: 2.885", " 6: 2.887", " 7: 2.836", " 8: 2.874",
                                          " 9: 2.846", "10: 2.876", "11: 2.903", "12: 2.852" })
                                   << "WWWCWWWWWWYW";
     QTest::newRow("two highest cells")
-        << c << lineWithCells(4, { 3345, 3340, 3345, 3343 }, 13373)
+        << c << withCells(4, { 3345, 3340, 3345, 3343 }, 13373)
         << QStringList { "3.343 V", "3.340 V", "3.345 V", "5 mV" }
         << padded({ " 1: 3.345", " 2: 3.340", " 3: 3.345", " 4: 3.343" }) << "WCYW";
-    QTest::newRow("all cells equal") << c << lineWithCells(3, { 3300, 3300, 3300 }, 9900)
+    QTest::newRow("all cells equal") << c << withCells(3, { 3300, 3300, 3300 }, 9900)
                                      << QStringList { "3.300 V", "3.300 V", "3.300 V", "0 mV" }
                                      << padded({ " 1: 3.300", " 2: 3.300", " 3: 3.300" }) << "WWC";
     QTest::newRow("spread over a volt, decimal comma")
-        << german << lineWithCells(2, { 3345, 2290 }, 5636)
+        << german << withCells(2, { 3345, 2290 }, 5636)
         << QStringList { "2,818 V", "2,290 V", "3,345 V", "1.055 mV" }
         << padded({ " 1: 3,345", " 2: 2,290" }) << "YC";
 }
@@ -262,12 +242,12 @@ void TestEkranVoltage::twelveCellsAfterSixteen()
     QList<int> sixteen;
     for (int i = 0; i < 16; ++i)
         sixteen << 3400 + i;
-    Tervox3Data data = parsed(lineWithCells(16, sixteen, 54520));
+    Tervox3Data data = parsed(withCells(16, sixteen, 54520));
     screen.updateData(data);
     QCOMPARE(grid(screen).at(15), QStringLiteral("16: 3.415"));
     QCOMPARE(colours(screen, 16), QStringLiteral("CWWWWWWWWWWWWWWY"));
 
-    data = parsed(twelveCells);
+    data = parsed(twelveCellLine);
     screen.updateData(data);
     const QStringList texts = grid(screen);
     QCOMPARE(texts.mid(0, 12),
@@ -281,10 +261,10 @@ void TestEkranVoltage::twelveCellsAfterSixteen()
 void TestEkranVoltage::noCellsBlanksTheGrid()
 {
     EkranVoltage screen(nullptr);
-    Tervox3Data data = parsed(balancingFirst);
+    Tervox3Data data = parsed(balancingLine);
     screen.updateData(data);
 
-    data = parsed(lineWithCells(0, { 3300 }, 0));
+    data = parsed(withCells(0, { 3300 }, 0));
     screen.updateData(data);
     QCOMPARE(summary(screen), QStringList({ "0.000 V", "3.300 V", "3.300 V", "0 mV" }));
     QCOMPARE(grid(screen), padded({}));
@@ -297,7 +277,7 @@ void TestEkranVoltage::paintsMarkedCellsInTheirColours()
     screen.setStyleSheet(QStringLiteral("QWidget#voltageTlo { background: black; }"
                                         "QLabel[voltageVol=\"true\"] { font: bold; color: white; "
                                         "font-size: 11px; }"));
-    Tervox3Data data = parsed(balancingFirst);
+    Tervox3Data data = parsed(balancingLine);
     screen.updateData(data);
     screen.resize(240, 320);
     const QImage image = screen.grab().toImage();

@@ -1,4 +1,5 @@
 #include "graphview.h"
+#include "paintcheck.h"
 #include "settingskeys.h"
 #include "tervox3data.h"
 #include "testsupport.h"
@@ -6,6 +7,10 @@
 #include <QtTest>
 
 namespace {
+
+using PaintCheck::contains;
+using PaintCheck::countInRow;
+using PaintCheck::paintOnBlack;
 
 const QRgb black = QColor(Qt::black).rgb();
 const QRgb axisGray = QColor(Qt::gray).rgb();
@@ -25,33 +30,6 @@ void setGraphTime(const QString &graphTime)
 {
     QSettings settings;
     settings.setValue(SettingsKeys::graphTime, graphTime);
-}
-
-// The view paints no background: render onto black, as the screen's panel is.
-QImage paintOnBlack(QWidget &widget, const QRect &part = QRect())
-{
-    QImage image(widget.size(), QImage::Format_RGB32);
-    image.fill(Qt::black);
-    const QRegion region = part.isNull() ? QRegion() : QRegion(part);
-    widget.render(&image, part.topLeft(), region, QWidget::DrawChildren);
-    return image;
-}
-
-int countInRow(const QImage &image, int y, QRgb colour)
-{
-    int count = 0;
-    for (int x = 0; x < image.width(); ++x)
-        count += image.pixel(x, y) == colour;
-    return count;
-}
-
-bool contains(const QImage &image, QRgb colour)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        if (countInRow(image, y, colour) > 0)
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -250,10 +228,9 @@ void TestGraphView::partialRepaintMatchesFullPaint()
     QList<int> samples = repeated(100, 3000) + repeated(100, 3400);
     view.updateData(&samples, lifeRecord);
 
-    const QImage full = paintOnBlack(view);
-    const QImage partial = paintOnBlack(view, part);
-    QCOMPARE(partial.copy(part), full.copy(part));
-    QVERIFY(contains(partial.copy(part), sampleGreen) || contains(partial.copy(part), axisGray));
+    const PaintCheck::PartPaints paints = PaintCheck::paintPart(view, part);
+    QCOMPARE(paints.alone, paints.full);
+    QVERIFY(contains(paints.alone, sampleGreen) || contains(paints.alone, axisGray));
 }
 
 QTEST_MAIN(TestGraphView)

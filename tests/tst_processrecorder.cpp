@@ -1,4 +1,5 @@
 #include "processrecorder.h"
+#include "statuslines.h"
 #include "tervox3data.h"
 
 #include <QDateTime>
@@ -11,14 +12,13 @@
 
 namespace {
 
+using StatusLines::balancingLine;
+using StatusLines::chargeEndLine;
+using StatusLines::parsed;
+using StatusLines::twelveCellLine;
+
 const QString chargeLine = QStringLiteral(
     "#04C07____B2,00000,11570,00000,227,00000,00000,2819,0,2890,0,2928,0,2927,0,0000,0,0000,0,"
-    "0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0");
-const QString chargeEndLine = QStringLiteral(
-    "#04C07__EEB2,03794,14584,00247,195,02069,00064,3649,0,3651,0,3650,0,3644,0,0000,0,0000,0,"
-    "0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0");
-const QString balancingLine = QStringLiteral(
-    "#04B07____B1,00000,13369,00000,193,00000,00000,3345,0,3340,0,3341,0,3343,0,0000,0,0000,0,"
     "0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0");
 const QString dischargeLine = QStringLiteral(
     "#04D07_____1,00000,13364,00000,193,00000,00000,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,"
@@ -26,19 +26,8 @@ const QString dischargeLine = QStringLiteral(
 const QString nimhLine = QStringLiteral(
     "#08C01_____4,00000,10083,00000,000,00000,00000,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,"
     "0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0");
-const QString twelveCellLine = QStringLiteral(
-    "#12C07____B4,00000,34460,00000,209,00000,00000,2854,0,2847,0,2897,0,2831,0,2885,0,2887,0,"
-    "2836,0,2874,0,2846,0,2876,0,2903,0,2852,0,0000,0,0000,0,0000,0,0000,0");
 
 const QDateTime start(QDate(2026, 5, 1), QTime(14, 30, 5));
-
-Tervox3Data parsed(const QString &line)
-{
-    Tervox3Data data;
-    if (!data.parse(line))
-        qFatal("fixture line does not parse");
-    return data;
-}
 
 QByteArray contentOf(const QString &path)
 {

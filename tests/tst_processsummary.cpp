@@ -1,11 +1,13 @@
 #include "processsummary.h"
+#include "recordingfiles.h"
 #include "tervox3data.h"
 
-#include <QFile>
 #include <QLocale>
 #include <QtTest>
 
 namespace {
+
+using RecordingFiles::recordingLines;
 
 // A line of a 4-cell charge with the given values (mV, mA, 0.1 degree Celsius, mAh).
 Tervox3Data chargeLine(int time, int voltage, int current, int temperature = 0, int energy = 0)
@@ -31,17 +33,6 @@ Tervox3Data cellLine(int time, std::initializer_list<int> cells)
     for (int cell : cells)
         data.cellVoltage[k++] = cell;
     return data;
-}
-
-QList<QByteArray> recordingLines(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QList<QByteArray> lines = file.readAll().split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
 }
 
 // The energy worked out apart from the class under test, from the raw fields: each

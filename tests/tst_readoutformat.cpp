@@ -1,4 +1,5 @@
 #include "readoutformat.h"
+#include "statuslines.h"
 #include "tervox3data.h"
 
 #include <QtTest>
@@ -14,14 +15,7 @@ namespace {
 // parser then works out the highest and lowest cell as it does for the charger.
 Tervox3Data recordWithCells(int cellCount, const QList<int>& millivolts)
 {
-    QString line = QStringLiteral("#%1B07____B1,00000,13369,00000,193,00000,00000")
-                       .arg(cellCount, 2, 10, QLatin1Char('0'));
-    for (int i = 0; i < Tervox3Data::MaxCells; ++i)
-        line += QStringLiteral(",%1,0").arg(millivolts.value(i), 4, 10, QLatin1Char('0'));
-    Tervox3Data data;
-    if (!data.parse(line))
-        qFatal("test record does not parse: %s", qPrintable(line));
-    return data;
+    return StatusLines::parsed(StatusLines::withCells(cellCount, millivolts, 13369));
 }
 
 // One letter per cell: W white, Y yellow, C cyan.

@@ -1,4 +1,5 @@
 #include "recordingcsv.h"
+#include "statuslines.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -7,15 +8,9 @@
 
 namespace {
 
-const QByteArray balancingLine
-    = "#04B07____B1,00000,13369,00000,193,00000,00000,3345,0,3340,0,3341,0,3343,0,0000,0,0000,0,"
-      "0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0";
-const QByteArray twelveCellLine
-    = "#12C07____B4,00635,41581,24998,304,03774,00088,3464,0,3456,0,3458,0,3456,0,3457,0,3460,0,"
-      "3463,0,3461,0,3460,0,3464,0,3466,0,3474,1,0000,0,0000,0,0000,0,0000,0";
-const QByteArray dischargeLine
-    = "#04D07__M__1,00303,12980,02294,196,00173,00000,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,"
-      "0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0";
+const QByteArray balancingLine = StatusLines::balancingLine.toLatin1();
+const QByteArray twelveCellLine = StatusLines::twelveCellBalancingLine.toLatin1();
+const QByteArray dischargeLine = StatusLines::dischargeEndLine.toLatin1();
 // Per-cell data for 16 cells, but a bad voltage: it must not widen the table.
 const QByteArray brokenSixteenCellLine
     = "#16C07____B4,00640,41581,24998,304,03774,00088,34x4,0,3456,0,3458,0,3456,0,3457,0,3460,0,"

@@ -1,5 +1,6 @@
 #include "recordingreader.h"
 #include "statuslinecheck.h"
+#include "statuslines.h"
 #include "tervox3data.h"
 
 #include <QFile>
@@ -8,31 +9,11 @@
 
 namespace {
 
-// Line 0 of the balancing recording: 4 cells, per-cell data.
-const QString balancingLine = QStringLiteral(
-    "#04B07____B1,00000,13369,00000,193,00000,00000,3345,0,3340,0,3341,0,3343,0,0000,0,0000,0,"
-    "0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0");
-// Line 0 of the 12-cell charge recording.
-const QString twelveCellLine = QStringLiteral(
-    "#12C07____B4,00000,34460,00000,209,00000,00000,2854,0,2847,0,2897,0,2831,0,2885,0,2887,0,"
-    "2836,0,2874,0,2846,0,2876,0,2903,0,2852,0,0000,0,0000,0,0000,0,0000,0");
-// The last line of the 8-cell charge recording: no per-cell data, flags 'E'.
-const QString nimhLine = QStringLiteral(
-    "#08C01__EE_4,03556,11515,01995,000,01758,00723,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,"
-    "0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0");
-
-// The line with field `index` replaced.
-QString withField(const QString &line, int index, const QString &value)
-{
-    QStringList fields = line.split(QLatin1Char(','));
-    fields[index] = value;
-    return fields.join(QLatin1Char(','));
-}
-
-QString withHeader(const QString &header)
-{
-    return withField(balancingLine, 0, header);
-}
+using StatusLines::balancingLine;
+using StatusLines::nimhEndLine;
+using StatusLines::twelveCellLine;
+using StatusLines::withField;
+using StatusLines::withHeader;
 
 bool parses(const QString &line)
 {
@@ -61,7 +42,7 @@ void TestStatusLineCheck::reason_data()
 
     QTest::newRow("good balancing line") << balancingLine << QString();
     QTest::newRow("good 12-cell line") << twelveCellLine << QString();
-    QTest::newRow("good line without cells") << nimhLine << QString();
+    QTest::newRow("good line without cells") << nimhEndLine << QString();
     QTest::newRow("empty") << QString() << QStringLiteral("empty line");
     QTest::newRow("no hash") << QString(balancingLine).replace(0, 1, QLatin1Char('$'))
                              << QStringLiteral("does not start with '#'");
@@ -155,7 +136,7 @@ void TestStatusLineCheck::agreesOnRecording()
 void TestStatusLineCheck::agreesOnMutatedLines()
 {
     const QString alphabet = QStringLiteral("#,0123456789:BCDMXE_ -+.\t") + QChar(0) + QChar(0xE9);
-    const QStringList seeds { balancingLine, twelveCellLine, nimhLine };
+    const QStringList seeds { balancingLine, twelveCellLine, nimhEndLine };
     QRandomGenerator random(4711);
     int failing = 0;
     for (int i = 0; i < 20000; ++i) {

@@ -1,26 +1,13 @@
+#include "statuslines.h"
 #include "tervox3data.h"
 
 #include <QtTest>
 
 namespace {
 
-// "#04B07____B1,00000,13369,..." with four cells and twelve empty pairs.
-const QString balancingLine = QStringLiteral(
-    "#04B07____B1,00000,13369,00000,193,00000,00000,3345,0,3340,0,3341,0,3343,0,"
-    "0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0");
-
-// Replaces field `index` (0 = header) of a line.
-QString withField(const QString &line, int index, const QString &value)
-{
-    QStringList fields = line.split(QLatin1Char(','));
-    fields[index] = value;
-    return fields.join(QLatin1Char(','));
-}
-
-QString withHeader(const QString &header)
-{
-    return withField(balancingLine, 0, header);
-}
+using StatusLines::balancingLine;
+using StatusLines::withField;
+using StatusLines::withHeader;
 
 // A record whose every field differs from what any test line writes, so a test
 // can tell which fields a failed parse touched.

@@ -1,4 +1,5 @@
 #include "chargersimulator.h"
+#include "recordingfiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,8 @@
 #include <QtTest>
 
 namespace {
+
+using RecordingFiles::recordingLines;
 
 const QString toolPath = QStringLiteral(TERVOX3_BINARY_DIR "/tools/tervox3-tool");
 constexpr int ToolTimeout = 60000; // ms; a run that takes longer hangs
@@ -41,17 +44,6 @@ Run runTool(const QStringList &arguments)
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
-}
-
-QList<QByteArray> recordingLines(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QList<QByteArray> lines = file.readAll().split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines; // each with its CR
 }
 
 bool writeFile(const QString &path, const QByteArray &content)

@@ -1,0 +1,72 @@
+#ifndef PAINTCHECK_H
+#define PAINTCHECK_H
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QRegion>
+#include <QWidget>
+
+// Paints widgets into images and counts pixels, for tests of the painting views.
+namespace PaintCheck {
+
+// The views paint no background: render onto black, as the screens' panels are. With
+// a part, only that part is painted, as a partial expose does.
+inline QImage paintOnBlack(QWidget &widget, const QRect &part = QRect())
+{
+    QImage image(widget.size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    const QRegion region = part.isNull() ? QRegion() : QRegion(part);
+    widget.render(&image, part.topLeft(), region, QWidget::DrawChildren);
+    return image;
+}
+
+// The pixels of the colour in row y, from x `from` up to but not including `to`.
+inline int countInRow(const QImage &image, int y, QRgb colour, int from, int to)
+{
+    int count = 0;
+    for (int x = from; x < to; ++x)
+        count += image.pixel(x, y) == colour;
+    return count;
+}
+
+inline int countInRow(const QImage &image, int y, QRgb colour)
+{
+    return countInRow(image, y, colour, 0, image.width());
+}
+
+inline int countInImage(const QImage &image, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        count += countInRow(image, y, colour);
+    return count;
+}
+
+inline bool contains(const QImage &image, QRgb colour)
+{
+    return countInImage(image, colour) > 0;
+}
+
+inline bool allBlack(const QImage &image)
+{
+    return countInImage(image, QColor(Qt::black).rgb()) == image.width() * image.height();
+}
+
+// One part of a widget painted twice: cut out of a full paint, and alone as a partial
+// expose paints it. The two must match.
+struct PartPaints
+{
+    QImage full;
+    QImage alone;
+};
+
+inline PartPaints paintPart(QWidget &widget, const QRect &part)
+{
+    const QImage full = paintOnBlack(widget);
+    return { full.copy(part), paintOnBlack(widget, part).copy(part) };
+}
+
+} // namespace PaintCheck
+
+#endif // PAINTCHECK_H
