@@ -131,8 +131,8 @@ void BenchPipeline::figures()
             parsed += data.parse(line) ? 1 : 0;
     }
     const double parseSeconds = timer.nsecsElapsed() / 1e9;
-    qInfo("parse: %lld lines in %.3f s = %.0f lines/s", parsed, parseSeconds,
-          parsed / parseSeconds);
+    qInfo(
+        "parse: %lld lines in %.3f s = %.0f lines/s", parsed, parseSeconds, parsed / parseSeconds);
 
     PipelineFixture pipeline;
     QVector<qint64> lineCosts;
@@ -146,7 +146,7 @@ void BenchPipeline::figures()
     }
     qInfo("pipeline: median %.3f ms per line over %d lines, every tab in turn "
           "(target under 0.8 ms, 1 %% of a line's 83 ms on the wire)",
-          medianOf(lineCosts) / 1e6, int(lineCosts.size()));
+        medianOf(lineCosts) / 1e6, int(lineCosts.size()));
 
     GraphFixture graph;
     QVector<qint64> paintCosts;
@@ -156,14 +156,15 @@ void BenchPipeline::figures()
         paintCosts << timer.nsecsElapsed();
     }
     qInfo("graph paint: median %.3f ms (62-minute window, 10000 samples, 240 x 160)",
-          medianOf(paintCosts) / 1e6);
+        medianOf(paintCosts) / 1e6);
 }
 
 void BenchPipeline::parseAllRecordings()
 {
     const QStringList lines = allRecordingLines();
     Tervox3Data data;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         for (const QString &line : lines)
             data.parse(line);
     }
@@ -174,7 +175,8 @@ void BenchPipeline::pipelineLine()
     PipelineFixture pipeline;
     pipeline.passLine(0);
     int index = 1;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         pipeline.passLine(index);
         index = index % (pipeline.runningLines() - 1) + 1;
     }
@@ -183,7 +185,8 @@ void BenchPipeline::pipelineLine()
 void BenchPipeline::graphPaint()
 {
     GraphFixture graph;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         graph.paint();
     }
 }

@@ -19,7 +19,7 @@ constexpr int Rounds = 5;
 QList<QByteArray> embeddedLines()
 {
     QList<QByteArray> lines;
-    for (const char *name : { "B04-7", "C04-7", "D04-7", "C12-7", "C08-1" }) {
+    for (const char *name : {"B04-7", "C04-7", "D04-7", "C12-7", "C08-1"}) {
         QFile file(QStringLiteral(":/files/%1.acp").arg(QLatin1String(name)));
         if (!file.open(QIODevice::ReadOnly))
             continue;

@@ -18,12 +18,12 @@ struct Factors
 Factors factorsFor(int cellCount)
 {
     if (cellCount == 2)
-        return { 3.0f, 2.0f };
+        return {3.0f, 2.0f};
     if (cellCount <= 4)
-        return { 2.0f, 1.0f };
+        return {2.0f, 1.0f};
     if (cellCount <= 7)
-        return { 1.5f, 0.5f };
-    return { 1.35f, 0.35f };
+        return {1.5f, 0.5f};
+    return {1.35f, 0.35f};
 }
 
 // The vertical range in mV: 200 mV centred on the spread of the cells.
@@ -36,7 +36,7 @@ struct Range
 Range rangeFor(int minV, int maxV)
 {
     const int half = (minV - maxV + BalancerGeometry::rangeMillivolts) / 2;
-    return { minV - half, maxV + half };
+    return {minV - half, maxV + half};
 }
 
 BalancerGeometry::NumberColour colourFor(int millivolts, int minV, int maxV)
@@ -56,7 +56,7 @@ BalancerGeometry::Row BalancerGeometry::row(int width, int cellCount)
     const int barW = int(width / (cellCount * factors.bar + factors.gap));
     const int gapW = int(factors.gap * barW);
     const int x0 = int((width - (cellCount * barW + (cellCount - 1) * gapW)) * 0.5f);
-    return { x0, barW, barW + gapW };
+    return {x0, barW, barW + gapW};
 }
 
 BalancerGeometry::Chart BalancerGeometry::chart(const QSize &size, const Tervox3Data &data)

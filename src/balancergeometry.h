@@ -20,10 +20,10 @@ public:
 
     struct Cell
     {
-        int number = 0; // the cell's number mod 10, a single digit
+        int number = 0;                            // the cell's number mod 10, a single digit
         NumberColour colour = NumberColour::White; // yellow highest, cyan lowest
         QPoint numberBaseline;
-        QRect bar; // the pixels to fill
+        QRect bar;        // the pixels to fill
         bool cut = false; // the bar leaves the chart: a red mark at the cut edge
         QLine cutMark;
         QLine level; // balancing level, between the two balance-area lines
@@ -32,10 +32,10 @@ public:
     struct Chart
     {
         QLine meanLine;
-        QLine upperGuide; // +50 mV
-        QLine lowerGuide; // -50 mV
-        QLine balanceFull; // 100 % balancing level
-        QLine balanceEmpty; // 0 %
+        QLine upperGuide;    // +50 mV
+        QLine lowerGuide;    // -50 mV
+        QLine balanceFull;   // 100 % balancing level
+        QLine balanceEmpty;  // 0 %
         QVector<Cell> cells; // empty: draw nothing
     };
 

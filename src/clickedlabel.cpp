@@ -1,13 +1,13 @@
 #include "clickedlabel.h"
 
-ClickedLabel::ClickedLabel(QWidget* parent)
+ClickedLabel::ClickedLabel(QWidget *parent)
     : QLabel(parent)
 {
 }
 
 ClickedLabel::~ClickedLabel() = default;
 
-void ClickedLabel::mousePressEvent(QMouseEvent* event)
+void ClickedLabel::mousePressEvent(QMouseEvent *event)
 {
     QLabel::mousePressEvent(event);
     emit clicked();

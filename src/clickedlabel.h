@@ -9,7 +9,7 @@ class ClickedLabel : public QLabel
     Q_OBJECT
 
 public:
-    explicit ClickedLabel(QWidget* parent = nullptr);
+    explicit ClickedLabel(QWidget *parent = nullptr);
     ~ClickedLabel() override;
 
 signals:
@@ -18,7 +18,7 @@ signals:
 protected:
     // Emits clicked() once per press of any button, after the label's own handling
     // (text selection, links) has taken place.
-    void mousePressEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 };
 
 #endif // CLICKEDLABEL_H

@@ -16,21 +16,21 @@ namespace {
 
 using Milli = qint64; // a thousandth of a quantity's unit (mV, mA, 0.1 degree Celsius ...)
 
-constexpr int NominalStep = 5; // s between two status lines
-constexpr int MinStep = 1; // s, the shortest irregular step
-constexpr int MaxStep = 8; // s, the longest irregular step
+constexpr int NominalStep = 5;        // s between two status lines
+constexpr int MinStep = 1;            // s, the shortest irregular step
+constexpr int MaxStep = 8;            // s, the longest irregular step
 constexpr int LateReportsEvery = 120; // lines: one report comes a few seconds late
-constexpr int RampStart = 5; // s: the charger switches the current on
-constexpr int RampInterval = 15; // s between two raises of the current
+constexpr int RampStart = 5;          // s: the charger switches the current on
+constexpr int RampInterval = 15;      // s between two raises of the current
 constexpr int RampSteps = 5;
 constexpr int RampEnd = RampStart + (RampSteps - 1) * RampInterval; // 65 s: full current
 constexpr int RampLines = RampEnd / NominalStep; // the ramp keeps the nominal step
-constexpr int ResistanceFrom = 70; // s: the first measurement of the internal resistance
-constexpr int FullBalance = 10; // balancing level ':' (100 %)
-constexpr Milli CellNoise = 700; // 0.7 mV
-constexpr Milli PackNoise = 800; // 0.8 mV
+constexpr int ResistanceFrom = 70;     // s: the first measurement of the internal resistance
+constexpr int FullBalance = 10;        // balancing level ':' (100 %)
+constexpr Milli CellNoise = 700;       // 0.7 mV
+constexpr Milli PackNoise = 800;       // 0.8 mV
 constexpr Milli ResistanceNoise = 800; // 0.8 milliohm
-constexpr int SettledPercent = 80; // of the initial cell spread gone once charging has settled
+constexpr int SettledPercent = 80;     // of the initial cell spread gone once charging has settled
 
 // A point of a plan's course: x in s (or a line number), y in the quantity's unit.
 struct PlanKnot
@@ -75,7 +75,7 @@ struct TimeAnchor
 
 struct BalanceCourse
 {
-    int cell; // 0-based
+    int cell;         // 0-based
     PlanCurve levels; // 0 .. FullBalance over the line number
 };
 
@@ -86,17 +86,17 @@ struct Plan
     quint64 seed = 0;
     int lineCount = 0;
     std::vector<HeaderRange> headers;
-    std::vector<KeptLine> keptLines; // the first and the last line among them
-    std::vector<TimeAnchor> timeAnchors; // fixed times besides those of the kept lines
+    std::vector<KeptLine> keptLines;       // the first and the last line among them
+    std::vector<TimeAnchor> timeAnchors;   // fixed times besides those of the kept lines
     std::array<double, RampSteps> ramp {}; // mA from RampStart on, one level every RampInterval
-    PlanCurve current; // mA over s, from RampEnd on
-    double currentNoise = 0; // mA
-    PlanCurve voltage; // mV over s: the pack, or the mean cell with cell data
-    Range packRange { 0, 0 }; // mV
-    Range cellRange { 0, 0 }; // mV
-    int settleTime = 0; // s: charging has evened out most of the initial cell spread (0: never)
+    PlanCurve current;                     // mA over s, from RampEnd on
+    double currentNoise = 0;               // mA
+    PlanCurve voltage;                     // mV over s: the pack, or the mean cell with cell data
+    Range packRange {0, 0};                // mV
+    Range cellRange {0, 0};                // mV
+    int settleTime = 0;    // s: charging has evened out most of the initial cell spread (0: never)
     PlanCurve temperature; // 0.1 degree Celsius over s
-    Range temperatureRange { 0, 0 };
+    Range temperatureRange {0, 0};
     double temperatureNoise = 0;
     PlanCurve resistance; // milliohms over s, from ResistanceFrom on; empty: not measured
     int resistanceMax = 0;
@@ -109,20 +109,20 @@ Plan balancingFourLiFe()
     plan.name = "B04-7";
     plan.seed = 0xB047;
     plan.lineCount = 62;
-    plan.headers = { { 0, "#04B07____B1" }, { 61, "#04B07__M_B1" } };
+    plan.headers = {{0, "#04B07____B1"}, {61, "#04B07__M_B1"}};
     plan.keptLines = {
-        { 0,
+        {0,
             "#04B07____B1,00000,13369,00000,193,00000,00000,3345,0,3340,0,3341,0,3343,0,0000,0,"
-            "0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0" },
-        { 61,
+            "0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0"},
+        {61,
             "#04B07__M_B1,00303,13369,00000,193,00000,00000,3345,0,3340,0,3341,0,3343,0,0000,0,"
-            "0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0" },
+            "0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0"},
     };
     // No current: the cells stay where they are, give or take a millivolt.
-    plan.packRange = { 13368, 13370 };
-    plan.cellRange = { 3340, 3346 };
-    plan.temperature = { { 60, 195 }, { 120, 196 }, { 180, 192 }, { 240, 190 } };
-    plan.temperatureRange = { 190, 196 };
+    plan.packRange = {13368, 13370};
+    plan.cellRange = {3340, 3346};
+    plan.temperature = {{60, 195}, {120, 196}, {180, 192}, {240, 190}};
+    plan.temperatureRange = {190, 196};
     plan.temperatureNoise = 0.6;
     return plan;
 }
@@ -133,44 +133,40 @@ Plan chargeFourLiFe()
     plan.name = "C04-7";
     plan.seed = 0xC047;
     plan.lineCount = 770;
-    plan.headers = { { 0, "#04C07____B2" }, { 719, "#04C07___EB2" }, { 769, "#04C07__EEB2" } };
+    plan.headers = {{0, "#04C07____B2"}, {719, "#04C07___EB2"}, {769, "#04C07__EEB2"}};
     plan.keptLines = {
-        { 0,
+        {0,
             "#04C07____B2,00000,11570,00000,227,00000,00000,2819,0,2890,0,2928,0,2927,0,0000,0,"
-            "0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0" },
-        { 704,
+            "0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0"},
+        {704,
             "#04C07____B2,03520,13941,02296,197,02003,00051,3483,0,3484,0,3483,0,3502,:,0000,0,"
-            "0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0" },
-        { 769,
+            "0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0"},
+        {769,
             "#04C07__EEB2,03794,14584,00247,195,02069,00064,3649,0,3651,0,3650,0,3644,0,0000,0,"
-            "0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0" },
+            "0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0"},
     };
     // Full current until the end-of-charge flag comes up at line 719.
-    plan.timeAnchors = { { 719, 3595 } };
-    plan.ramp = { 453, 913, 1374, 1835, 2296 };
-    plan.current = { { 65, 2296 }, { 3590, 2296 }, { 3600, 2080 }, { 3620, 1650 }, { 3650, 1150 },
-        { 3690, 720 }, { 3740, 420 } };
+    plan.timeAnchors = {{719, 3595}};
+    plan.ramp = {453, 913, 1374, 1835, 2296};
+    plan.current = {{65, 2296}, {3590, 2296}, {3600, 2080}, {3620, 1650}, {3650, 1150}, {3690, 720},
+        {3740, 420}};
     plan.currentNoise = 0.7;
     // A LiFe cell: a quick rise from rest, the long plateau, the knee, then held.
-    plan.voltage = { { 5, 3010 }, { 20, 3080 }, { 35, 3130 }, { 50, 3170 }, { 65, 3200 },
-        { 300, 3290 }, { 600, 3310 }, { 1500, 3330 }, { 2800, 3370 }, { 3300, 3410 },
-        { 3450, 3445 }, { 3560, 3560 }, { 3595, 3630 }, { 3620, 3640 }, { 3700, 3647 } };
-    plan.packRange = { 11570, 14584 };
-    plan.cellRange = { 2819, 3651 };
+    plan.voltage = {{5, 3010}, {20, 3080}, {35, 3130}, {50, 3170}, {65, 3200}, {300, 3290},
+        {600, 3310}, {1500, 3330}, {2800, 3370}, {3300, 3410}, {3450, 3445}, {3560, 3560},
+        {3595, 3630}, {3620, 3640}, {3700, 3647}};
+    plan.packRange = {11570, 14584};
+    plan.cellRange = {2819, 3651};
     plan.settleTime = 300;
-    plan.temperature
-        = { { 120, 232 }, { 400, 236 }, { 900, 231 }, { 1800, 215 }, { 2800, 203 }, { 3650, 196 } };
-    plan.temperatureRange = { 195, 236 };
+    plan.temperature = {{120, 232}, {400, 236}, {900, 231}, {1800, 215}, {2800, 203}, {3650, 196}};
+    plan.temperatureRange = {195, 236};
     plan.temperatureNoise = 0.6;
-    plan.resistance
-        = { { 70, 74 }, { 200, 82 }, { 600, 78 }, { 1500, 66 }, { 3000, 55 }, { 3600, 56 } };
+    plan.resistance = {{70, 74}, {200, 82}, {600, 78}, {1500, 66}, {3000, 55}, {3600, 56}};
     plan.resistanceMax = 82;
     // Cell 4 reaches the balancing threshold first; cell 2 ends highest.
     plan.balance = {
-        { 3,
-            { { 695, 0 }, { 696, 1 }, { 703, 8 }, { 704, 10 }, { 730, 10 }, { 745, 4 },
-                { 752, 0 } } },
-        { 1, { { 740, 0 }, { 746, 2 }, { 755, 3 }, { 762, 0 } } },
+        {3, {{695, 0}, {696, 1}, {703, 8}, {704, 10}, {730, 10}, {745, 4}, {752, 0}}},
+        {1, {{740, 0}, {746, 2}, {755, 3}, {762, 0}}},
     };
     return plan;
 }
@@ -181,23 +177,23 @@ Plan dischargeFourLiFe()
     plan.name = "D04-7";
     plan.seed = 0xD047;
     plan.lineCount = 62;
-    plan.headers = { { 0, "#04D07_____1" }, { 61, "#04D07__M__1" } };
+    plan.headers = {{0, "#04D07_____1"}, {61, "#04D07__M__1"}};
     plan.keptLines = {
-        { 0,
+        {0,
             "#04D07_____1,00000,13364,00000,193,00000,00000,0000,0,0000,0,0000,0,0000,0,0000,0,"
-            "0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0" },
-        { 61,
+            "0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0"},
+        {61,
             "#04D07__M__1,00303,12980,02294,196,00173,00000,0000,0,0000,0,0000,0,0000,0,0000,0,"
-            "0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0" },
+            "0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0"},
     };
-    plan.ramp = { 459, 918, 1376, 1835, 2293.5 };
-    plan.current = { { 65, 2293.5 } };
+    plan.ramp = {459, 918, 1376, 1835, 2293.5};
+    plan.current = {{65, 2293.5}};
     plan.currentNoise = 0.4;
-    plan.voltage = { { 5, 13300 }, { 20, 13255 }, { 35, 13210 }, { 50, 13170 }, { 65, 13130 },
-        { 150, 13085 }, { 250, 13025 } };
-    plan.packRange = { 12980, 13364 };
-    plan.temperature = { { 100, 194 }, { 200, 195 } };
-    plan.temperatureRange = { 193, 196 };
+    plan.voltage = {
+        {5, 13300}, {20, 13255}, {35, 13210}, {50, 13170}, {65, 13130}, {150, 13085}, {250, 13025}};
+    plan.packRange = {12980, 13364};
+    plan.temperature = {{100, 194}, {200, 195}};
+    plan.temperatureRange = {193, 196};
     plan.temperatureNoise = 0.6;
     return plan;
 }
@@ -208,39 +204,38 @@ Plan chargeTwelveLiFe()
     plan.name = "C12-7";
     plan.seed = 0xC127;
     plan.lineCount = 179;
-    plan.headers = { { 0, "#12C07____B4" } };
+    plan.headers = {{0, "#12C07____B4"}};
     plan.keptLines = {
-        { 0,
+        {0,
             "#12C07____B4,00000,34460,00000,209,00000,00000,2854,0,2847,0,2897,0,2831,0,2885,0,"
-            "2887,0,2836,0,2874,0,2846,0,2876,0,2903,0,2852,0,0000,0,0000,0,0000,0,0000,0" },
-        { 127,
+            "2887,0,2836,0,2874,0,2846,0,2876,0,2903,0,2852,0,0000,0,0000,0,0000,0,0000,0"},
+        {127,
             "#12C07____B4,00635,41581,24998,304,03774,00088,3464,0,3456,0,3458,0,3456,0,3457,0,"
-            "3460,0,3463,0,3461,0,3460,0,3464,0,3466,0,3474,1,0000,0,0000,0,0000,0,0000,0" },
-        { 178,
+            "3460,0,3463,0,3461,0,3460,0,3464,0,3466,0,3474,1,0000,0,0000,0,0000,0,0000,0"},
+        {178,
             "#12C07____B4,00835,42774,02647,330,04459,00087,3562,0,3559,0,3562,0,3562,0,3561,0,"
-            "3564,0,3563,0,3562,0,3563,0,3564,0,3564,0,3552,0,0000,0,0000,0,0000,0,0000,0" },
+            "3564,0,3563,0,3562,0,3563,0,3564,0,3564,0,3552,0,0000,0,0000,0,0000,0,0000,0"},
     };
-    plan.ramp = { 4998, 9999, 14999, 19998, 24998 };
-    plan.current = { { 65, 24999 }, { 700, 24999 }, { 710, 21500 }, { 730, 15500 }, { 760, 9500 },
-        { 800, 5000 } };
+    plan.ramp = {4998, 9999, 14999, 19998, 24998};
+    plan.current
+        = {{65, 24999}, {700, 24999}, {710, 21500}, {730, 15500}, {760, 9500}, {800, 5000}};
     plan.currentNoise = 2.5;
-    plan.voltage = { { 5, 3060 }, { 20, 3150 }, { 35, 3210 }, { 50, 3255 }, { 65, 3290 },
-        { 200, 3345 }, { 400, 3390 }, { 600, 3435 }, { 670, 3510 }, { 700, 3555 }, { 725, 3570 },
-        { 760, 3570 } };
-    plan.packRange = { 34460, 42878 };
-    plan.cellRange = { 2831, 3600 };
+    plan.voltage = {{5, 3060}, {20, 3150}, {35, 3210}, {50, 3255}, {65, 3290}, {200, 3345},
+        {400, 3390}, {600, 3435}, {670, 3510}, {700, 3555}, {725, 3570}, {760, 3570}};
+    plan.packRange = {34460, 42878};
+    plan.cellRange = {2831, 3600};
     plan.settleTime = 120;
-    plan.temperature = { { 15, 208 }, { 40, 208 }, { 100, 214 }, { 300, 250 }, { 500, 283 },
-        { 700, 316 }, { 780, 326 } };
-    plan.temperatureRange = { 208, 330 };
+    plan.temperature
+        = {{15, 208}, {40, 208}, {100, 214}, {300, 250}, {500, 283}, {700, 316}, {780, 326}};
+    plan.temperatureRange = {208, 330};
     plan.temperatureNoise = 0.6;
-    plan.resistance = { { 70, 112 }, { 120, 115 }, { 300, 100 }, { 500, 92 }, { 700, 86 } };
+    plan.resistance = {{70, 112}, {120, 115}, {300, 100}, {500, 92}, {700, 86}};
     plan.resistanceMax = 115;
     // Cell 12 starts balancing; cells 10 and 11 follow briefly.
     plan.balance = {
-        { 11, { { 126, 0 }, { 127, 1 }, { 133, 4 }, { 145, 6 }, { 155, 3 }, { 162, 0 } } },
-        { 10, { { 128, 0 }, { 130, 1 }, { 140, 2 }, { 150, 0 } } },
-        { 9, { { 131, 0 }, { 134, 1 }, { 142, 1 }, { 146, 0 } } },
+        {11, {{126, 0}, {127, 1}, {133, 4}, {145, 6}, {155, 3}, {162, 0}}},
+        {10, {{128, 0}, {130, 1}, {140, 2}, {150, 0}}},
+        {9, {{131, 0}, {134, 1}, {142, 1}, {146, 0}}},
     };
     return plan;
 }
@@ -251,32 +246,32 @@ Plan chargeEightNiMh()
     plan.name = "C08-1";
     plan.seed = 0xC081;
     plan.lineCount = 713;
-    plan.headers = { { 0, "#08C01_____4" }, { 646, "#08C01___I_4" }, { 712, "#08C01__EE_4" } };
+    plan.headers = {{0, "#08C01_____4"}, {646, "#08C01___I_4"}, {712, "#08C01__EE_4"}};
     plan.keptLines = {
-        { 0,
+        {0,
             "#08C01_____4,00000,10083,00000,000,00000,00000,0000,0,0000,0,0000,0,0000,0,0000,0,"
-            "0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0" },
-        { 712,
+            "0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0"},
+        {712,
             "#08C01__EE_4,03556,11515,01995,000,01758,00723,0000,0,0000,0,0000,0,0000,0,0000,0,"
-            "0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0" },
+            "0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0"},
     };
-    plan.ramp = { 399, 798, 1197, 1596, 1995 };
-    plan.current = { { 65, 1995 } };
+    plan.ramp = {399, 798, 1197, 1596, 1995};
+    plan.current = {{65, 1995}};
     plan.currentNoise = 0.7;
     // The peak and the small drop after it end a NiMH charge.
-    plan.voltage = { { 5, 10420 }, { 20, 10600 }, { 35, 10720 }, { 50, 10800 }, { 65, 10860 },
-        { 300, 10950 }, { 1000, 11030 }, { 2000, 11120 }, { 2800, 11250 }, { 3150, 11400 },
-        { 3300, 11510 }, { 3370, 11548 }, { 3390, 11548 }, { 3440, 11538 }, { 3500, 11524 } };
-    plan.packRange = { 10083, 11548 };
-    plan.resistance = { { 70, 690 }, { 400, 712 }, { 1500, 732 }, { 2500, 728 } };
+    plan.voltage = {{5, 10420}, {20, 10600}, {35, 10720}, {50, 10800}, {65, 10860}, {300, 10950},
+        {1000, 11030}, {2000, 11120}, {2800, 11250}, {3150, 11400}, {3300, 11510}, {3370, 11548},
+        {3390, 11548}, {3440, 11538}, {3500, 11524}};
+    plan.packRange = {10083, 11548};
+    plan.resistance = {{70, 690}, {400, 712}, {1500, 732}, {2500, 728}};
     plan.resistanceMax = 732;
     return plan;
 }
 
 const std::vector<Plan> &plans()
 {
-    static const std::vector<Plan> table = { balancingFourLiFe(), chargeFourLiFe(),
-        dischargeFourLiFe(), chargeTwelveLiFe(), chargeEightNiMh() };
+    static const std::vector<Plan> table = {balancingFourLiFe(), chargeFourLiFe(),
+        dischargeFourLiFe(), chargeTwelveLiFe(), chargeEightNiMh()};
     return table;
 }
 
@@ -353,7 +348,7 @@ Curve toCurve(const PlanCurve &planCurve)
 {
     Curve curve;
     for (const PlanKnot &knot : planCurve)
-        curve.push_back({ knot.x, toMilli(knot.y) });
+        curve.push_back({knot.x, toMilli(knot.y)});
     return sorted(curve);
 }
 
@@ -383,7 +378,7 @@ std::vector<Sample> keptSamples(const Plan &plan)
 {
     std::vector<Sample> samples;
     for (const KeptLine &kept : plan.keptLines) {
-        Sample sample { kept.line, Tervox3Data() };
+        Sample sample {kept.line, Tervox3Data()};
         const bool parsed = sample.data.parse(QString::fromLatin1(kept.text));
         Q_ASSERT(parsed);
         Q_UNUSED(parsed);
@@ -399,7 +394,7 @@ Curve withKept(const PlanCurve &shape, const std::vector<Sample> &kept, Value va
     Curve curve = toCurve(shape);
     for (const Sample &sample : kept) {
         if (sample.data.time >= from)
-            curve.push_back({ sample.data.time, value(sample.data) });
+            curve.push_back({sample.data.time, value(sample.data)});
     }
     return sorted(curve);
 }
@@ -441,7 +436,7 @@ void fitStretch(std::vector<int> &steps, TimeAnchor from, TimeAnchor to, Noise &
         Q_ASSERT(!candidates.empty());
         const int i = candidates[noise.below(qint64(candidates.size()))];
         const int room = shorten ? steps[i] - MinStep : MaxStep - steps[i];
-        const int change = std::min({ std::abs(excess), int(noise.between(1, 4)), room });
+        const int change = std::min({std::abs(excess), int(noise.between(1, 4)), room});
         steps[i] += shorten ? -change : change;
         excess += shorten ? -change : change;
     }
@@ -459,7 +454,7 @@ std::vector<int> timeline(const Plan &plan, const std::vector<Sample> &kept, Noi
 {
     std::vector<TimeAnchor> anchors = plan.timeAnchors;
     for (const Sample &sample : kept)
-        anchors.push_back({ sample.line, sample.data.time });
+        anchors.push_back({sample.line, sample.data.time});
     std::sort(anchors.begin(), anchors.end(),
         [](const TimeAnchor &a, const TimeAnchor &b) { return a.line < b.line; });
     std::vector<int> steps(plan.lineCount - 1, NominalStep);
@@ -595,7 +590,7 @@ std::vector<Curve> RecordingBuilder::cellOffsets() const
         const Milli settled = (offset(kept.front().data) * (100 - SettledPercent)
                                   + offset(next->data) * SettledPercent)
             / 100;
-        offsets[k].push_back({ plan.settleTime, settled });
+        offsets[k].push_back({plan.settleTime, settled});
         offsets[k] = sorted(offsets[k]);
     }
     return offsets;
@@ -647,7 +642,7 @@ void RecordingBuilder::fillTemperatureAndResistance()
             valueAt(temperature, v.time) + noise.jitter(amplitude), plan.temperatureRange);
         if (!plan.resistance.empty() && v.time >= ResistanceFrom)
             v.resistance = clamped(valueAt(resistance, v.time) + noise.jitter(ResistanceNoise),
-                { 0, plan.resistanceMax });
+                {0, plan.resistanceMax});
     }
 }
 
@@ -656,7 +651,7 @@ void RecordingBuilder::fillBalance()
     for (const BalanceCourse &course : plan.balance) {
         const Curve levels = toCurve(course.levels);
         for (int line = 0; line < plan.lineCount; ++line)
-            values[line].balance[course.cell] = clamped(valueAt(levels, line), { 0, FullBalance });
+            values[line].balance[course.cell] = clamped(valueAt(levels, line), {0, FullBalance});
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "ui_dialogabout.h"
 
-DialogAbout::DialogAbout(QWidget* parent)
+DialogAbout::DialogAbout(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::DialogAbout)
 {

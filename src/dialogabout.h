@@ -14,11 +14,11 @@ class DialogAbout : public QDialog
     Q_OBJECT
 
 public:
-    explicit DialogAbout(QWidget* parent = nullptr);
+    explicit DialogAbout(QWidget *parent = nullptr);
     ~DialogAbout() override;
 
 private:
-    Ui::DialogAbout* ui;
+    Ui::DialogAbout *ui;
 };
 
 #endif // DIALOGABOUT_H

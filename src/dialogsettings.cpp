@@ -6,12 +6,12 @@
 
 #include <QSettings>
 
-DialogSettings::DialogSettings(QWidget* parent)
+DialogSettings::DialogSettings(QWidget *parent)
     : DialogSettings(SerialPortDiscovery::discoverSerialPorts(), parent)
 {
 }
 
-DialogSettings::DialogSettings(const QStringList& discoveredPorts, QWidget* parent)
+DialogSettings::DialogSettings(const QStringList &discoveredPorts, QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::DialogSettings)
 {
@@ -29,7 +29,7 @@ DialogSettings::~DialogSettings()
     delete ui;
 }
 
-void DialogSettings::fillPorts(const QStringList& discoveredPorts)
+void DialogSettings::fillPorts(const QStringList &discoveredPorts)
 {
     ui->cbBtPort->clear();
     ui->cbBtPort->addItems(SerialPortDiscovery::portsForDialog(
@@ -56,7 +56,7 @@ void DialogSettings::load()
     storedTestData
         = settings.value(SettingsKeys::testData, SettingsKeys::testDataDefault).toString();
     // Part of a name in any letter case picks the first recording containing it.
-    const QList<QListWidgetItem*> matches
+    const QList<QListWidgetItem *> matches
         = ui->testData->findItems(storedTestData, Qt::MatchContains);
     ui->testData->setCurrentItem(matches.isEmpty() ? nullptr : matches.first());
     ui->cbRecord->setChecked(
@@ -72,7 +72,7 @@ void DialogSettings::accept()
     settings.setValue(SettingsKeys::demoMode, ui->cbDemo->isChecked());
     settings.setValue(SettingsKeys::vibratorAtEnd, ui->cbVibrator->isChecked());
     settings.setValue(SettingsKeys::userWave, ui->cbPlay->isChecked());
-    const QListWidgetItem* recording = ui->testData->currentItem();
+    const QListWidgetItem *recording = ui->testData->currentItem();
     settings.setValue(SettingsKeys::testData, recording ? recording->text() : storedTestData);
     settings.setValue(SettingsKeys::recordProcesses, ui->cbRecord->isChecked());
     // Readers after the dialog closes (graph window, demo restart) must see the new values.

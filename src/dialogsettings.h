@@ -17,10 +17,10 @@ class DialogSettings : public QDialog
 
 public:
     // Offers the ports present on the machine.
-    explicit DialogSettings(QWidget* parent = nullptr);
+    explicit DialogSettings(QWidget *parent = nullptr);
     // Offers the given discovered port names (as discoverSerialPorts returns them)
     // instead of asking the system.
-    explicit DialogSettings(const QStringList& discoveredPorts, QWidget* parent = nullptr);
+    explicit DialogSettings(const QStringList &discoveredPorts, QWidget *parent = nullptr);
     ~DialogSettings() override;
 
 public slots:
@@ -30,10 +30,10 @@ public slots:
     void reject() override;
 
 private:
-    void fillPorts(const QStringList& discoveredPorts);
+    void fillPorts(const QStringList &discoveredPorts);
     void load();
 
-    Ui::DialogSettings* ui;
+    Ui::DialogSettings *ui;
     // The stored recording name as read, written back unchanged when it names no
     // recording of the list, so OK never loses it.
     QString storedTestData;

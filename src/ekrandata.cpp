@@ -4,7 +4,7 @@
 #include "tervox3data.h"
 #include "ui_ekrandata.h"
 
-EkranData::EkranData(QWidget* parent)
+EkranData::EkranData(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::ekranData)
     , jednaCela(false)
@@ -19,7 +19,7 @@ EkranData::~EkranData()
     delete ui;
 }
 
-void EkranData::updateData(Tervox3Data& data)
+void EkranData::updateData(Tervox3Data &data)
 {
     ui->dataType->setText(ReadoutFormat::cellsAndType(data.cellCount, data.cellType));
     ui->dataMode->setText(ReadoutFormat::mode(data.mode));

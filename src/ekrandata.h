@@ -15,18 +15,18 @@ class EkranData : public QWidget
     Q_OBJECT
 
 public:
-    explicit EkranData(QWidget* parent = nullptr);
+    explicit EkranData(QWidget *parent = nullptr);
     ~EkranData() override;
 
 public slots:
-    void updateData(Tervox3Data& data);
+    void updateData(Tervox3Data &data);
     // Shows the voltage per cell ("Vc") instead of the pack voltage ("V").
     void setJednaCela(bool jednaCela);
 
 private:
-    Ui::ekranData* ui;
+    Ui::ekranData *ui;
     bool jednaCela;
-    qint32 lastVoltage; // mV, pack voltage of the last record shown
+    qint32 lastVoltage;     // mV, pack voltage of the last record shown
     qint32 lastCellVoltage; // mV, its integer mean per cell
 };
 

@@ -40,7 +40,7 @@ public slots:
 private:
     Ui::ekranGraph *ui;
     bool jednaCela;
-    qint32 lastVoltage; // mV, pack voltage of the previous record
+    qint32 lastVoltage;     // mV, pack voltage of the previous record
     qint32 lastCellVoltage; // mV, its integer mean per cell
 };
 

@@ -3,15 +3,15 @@
 #include "readoutformat.h"
 #include "ui_ekranvoltage.h"
 
-EkranVoltage::EkranVoltage(QWidget* parent)
+EkranVoltage::EkranVoltage(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::EkranVoltage)
 {
     ui->setupUi(this);
-    cellLabels = { ui->voltageVol0, ui->voltageVol1, ui->voltageVol2, ui->voltageVol3,
+    cellLabels = {ui->voltageVol0, ui->voltageVol1, ui->voltageVol2, ui->voltageVol3,
         ui->voltageVol4, ui->voltageVol5, ui->voltageVol6, ui->voltageVol7, ui->voltageVol8,
         ui->voltageVol9, ui->voltageVol10, ui->voltageVol11, ui->voltageVol12, ui->voltageVol13,
-        ui->voltageVol14, ui->voltageVol15 };
+        ui->voltageVol14, ui->voltageVol15};
 }
 
 EkranVoltage::~EkranVoltage()
@@ -19,13 +19,13 @@ EkranVoltage::~EkranVoltage()
     delete ui;
 }
 
-void EkranVoltage::updateData(Tervox3Data& data)
+void EkranVoltage::updateData(Tervox3Data &data)
 {
     updateSummary(data);
     updateGrid(data);
 }
 
-void EkranVoltage::updateSummary(const Tervox3Data& data)
+void EkranVoltage::updateSummary(const Tervox3Data &data)
 {
     // Without cells there is no mean; 0 V shows like the form's initial text.
     const double meanVolts
@@ -36,9 +36,9 @@ void EkranVoltage::updateSummary(const Tervox3Data& data)
     ui->voltageVoltageDelta->setText(tr("%L1 mV").arg(data.maxCellVoltage - data.minCellVoltage));
 }
 
-void EkranVoltage::updateGrid(const Tervox3Data& data)
+void EkranVoltage::updateGrid(const Tervox3Data &data)
 {
-    for (QLabel* label : cellLabels)
+    for (QLabel *label : cellLabels)
         label->clear();
     // Labels beyond the cell count keep their colour; they show no text.
     const QStringList styles = ReadoutFormat::cellStyleSheets(data);

@@ -20,19 +20,19 @@ class EkranVoltage : public QWidget
     Q_OBJECT
 
 public:
-    explicit EkranVoltage(QWidget* parent = nullptr);
+    explicit EkranVoltage(QWidget *parent = nullptr);
     ~EkranVoltage() override;
 
 public slots:
-    void updateData(Tervox3Data& data);
+    void updateData(Tervox3Data &data);
 
 private:
-    void updateSummary(const Tervox3Data& data);
-    void updateGrid(const Tervox3Data& data);
+    void updateSummary(const Tervox3Data &data);
+    void updateGrid(const Tervox3Data &data);
 
-    Ui::EkranVoltage* ui;
+    Ui::EkranVoltage *ui;
     // The grid labels in cell order; children of the form.
-    std::array<QLabel*, Tervox3Data::MaxCells> cellLabels;
+    std::array<QLabel *, Tervox3Data::MaxCells> cellLabels;
 };
 
 #endif // EKRANVOLTAGE_H

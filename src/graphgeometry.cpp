@@ -6,10 +6,10 @@
 
 namespace {
 
-constexpr int axisMargin = 10; // px from the time axis down to the bottom edge
-constexpr int minorTickGap = 4; // px between a minor tick's end and the bottom edge
+constexpr int axisMargin = 10;       // px from the time axis down to the bottom edge
+constexpr int minorTickGap = 4;      // px between a minor tick's end and the bottom edge
 constexpr int samplesPerMinute = 12; // one status line every 5 s
-constexpr int columnWidth = 2; // px per drawn sample
+constexpr int columnWidth = 2;       // px per drawn sample
 
 int axisY(const QSize &size)
 {
@@ -20,7 +20,7 @@ int axisY(const QSize &size)
 struct VoltageScale
 {
     int base;
-    int bottom; // mV
+    int bottom;   // mV
     float yScale; // px per mV
 
     int y(int millivolts) const { return base - int((millivolts - bottom) * yScale); }
@@ -90,7 +90,7 @@ void GraphGeometry::addSamples(
         return; // an unknown cell type has no scale
     const int width = size.width();
     const int base = axisY(size);
-    const VoltageScale scale { base, bottom, float(base) / (top - bottom) };
+    const VoltageScale scale {base, bottom, float(base) / (top - bottom)};
     const int columnEnd = base - 1;
 
     // Samples per column: above 1 samples are skipped, below 1 they repeat.

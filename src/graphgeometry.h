@@ -20,11 +20,11 @@ public:
         QLine axis;
         QVector<QLine> majorTicks; // every 10 minutes back from the right edge
         QVector<QLine> minorTicks; // the 5 minutes between
-        bool hasSamples = false; // false: axis and ticks only
-        QVector<QLine> columns; // one sample each, oldest first, 2 pixels apart
-        QLine newestSample; // at the right edge, not clamped to the scale
-        QLine fullLine; // charged cell, dotted
-        QLine emptyLine; // discharged cell, dotted
+        bool hasSamples = false;   // false: axis and ticks only
+        QVector<QLine> columns;    // one sample each, oldest first, 2 pixels apart
+        QLine newestSample;        // at the right edge, not clamped to the scale
+        QLine fullLine;            // charged cell, dotted
+        QLine emptyLine;           // discharged cell, dotted
     };
 
     // Minutes shown for a "graph_time" setting: "15min" 16, "30min" 31, else 62.

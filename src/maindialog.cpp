@@ -48,11 +48,11 @@ struct EndOfProcess
 // Indexed by MainDialog::SoundPlayId.
 const EndOfProcess endsOfProcess[] = {
     {":/icons/error.png", QT_TRANSLATE_NOOP("MainDialog", "Error in process !"),
-     QT_TRANSLATE_NOOP("MainDialog", "Error"), "error"},
+        QT_TRANSLATE_NOOP("MainDialog", "Error"), "error"},
     {":/icons/cancel.png", QT_TRANSLATE_NOOP("MainDialog", "Process aborted by user."),
-     QT_TRANSLATE_NOOP("MainDialog", "Aborted"), "aborted"},
+        QT_TRANSLATE_NOOP("MainDialog", "Aborted"), "aborted"},
     {":/icons/finish.png", QT_TRANSLATE_NOOP("MainDialog", "Process completed."),
-     QT_TRANSLATE_NOOP("MainDialog", "End"), "end"},
+        QT_TRANSLATE_NOOP("MainDialog", "End"), "end"},
 };
 
 bool audioOutputExists()
@@ -64,8 +64,8 @@ bool audioOutputExists()
 
 MainDialog::MainDialog(QWidget *parent)
     : QMainWindow(parent,
-                  Qt::Window | Qt::WindowSystemMenuHint | Qt::MSWindowsFixedSizeDialogHint
-                      | Qt::WindowStaysOnTopHint)
+        Qt::Window | Qt::WindowSystemMenuHint | Qt::MSWindowsFixedSizeDialogHint
+            | Qt::WindowStaysOnTopHint)
     , form(new Ui::MainForm)
     , demoTimer(new QTimer(this))
     , lostTimer(new QTimer(this))
@@ -198,9 +198,9 @@ void MainDialog::onOnecell()
 
 void MainDialog::exit_app()
 {
-    const auto answer =
-        QMessageBox::question(this, tr("Exit"), tr("Do you want to leave the application ?"),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const auto answer
+        = QMessageBox::question(this, tr("Exit"), tr("Do you want to leave the application ?"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer == QMessageBox::Yes)
         close();
 }
@@ -297,9 +297,9 @@ void MainDialog::startNewProcess()
         messageBox->reject();
 
     summary.reset();
-    recordingProcess =
-        linkWanted
-        && QSettings().value(SettingsKeys::recordProcesses, SettingsKeys::recordProcessesDefault)
+    recordingProcess = linkWanted
+        && QSettings()
+               .value(SettingsKeys::recordProcesses, SettingsKeys::recordProcessesDefault)
                .toBool();
     if (recordingProcess)
         recorder.startProcess(data);
@@ -380,8 +380,8 @@ void MainDialog::onDisconnect()
 void MainDialog::onSerialError(QSerialPort::SerialPortError error)
 {
     // Settings a device does not support (DTR on a pseudo-terminal) are no hang-up.
-    const bool deviceFailed = error == QSerialPort::ResourceError
-        || error == QSerialPort::ReadError || error == QSerialPort::WriteError;
+    const bool deviceFailed = error == QSerialPort::ResourceError || error == QSerialPort::ReadError
+        || error == QSerialPort::WriteError;
     if (!deviceFailed || !serial->isOpen())
         return;
     serial->close();
@@ -495,8 +495,7 @@ void MainDialog::playSound(MainDialog::SoundPlayId id)
 
     if (audioOutputExists()) {
         const QString path = SoundFile::eventSoundPath(QCoreApplication::applicationDirPath(),
-                                                       QLatin1String(end.soundName),
-                                                       QLocale::system().country());
+            QLatin1String(end.soundName), QLocale::system().country());
         stopSound();
         sound = new QSound(path);
         sound->play();

@@ -5,8 +5,8 @@ ProcessStart::Previous ProcessStart::previousOf(const Tervox3Data &data)
     return {data.cellType, data.cellCount, data.mode, data.time};
 }
 
-ProcessStart::Decision ProcessStart::decide(bool waiting, const Previous &previous,
-                                            const Tervox3Data &line)
+ProcessStart::Decision ProcessStart::decide(
+    bool waiting, const Previous &previous, const Tervox3Data &line)
 {
     if (waiting)
         return Starts;

@@ -115,7 +115,7 @@ QString ReadoutFormat::cellReadout(int cellNumber, qint32 millivolts)
     return QStringLiteral("%1: %L2").arg(cellNumber, 2).arg(millivolts / 1000.0, 5, 'f', 3);
 }
 
-QStringList ReadoutFormat::cellStyleSheets(const Tervox3Data& data)
+QStringList ReadoutFormat::cellStyleSheets(const Tervox3Data &data)
 {
     const int cells = std::clamp(int(data.cellCount), 0, int(Tervox3Data::MaxCells));
     QStringList styles;

@@ -50,7 +50,7 @@ public:
     // cell to the first, so ties go to the higher cell number. When all cells are
     // equal the last cell is marked highest and then lowest: it ends cyan and no
     // cell is yellow.
-    static QStringList cellStyleSheets(const Tervox3Data& data);
+    static QStringList cellStyleSheets(const Tervox3Data &data);
 
     static const QString whiteStyle;
     static const QString yellowStyle;

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int FlushSize = 256 * 1024; // bytes of rows collected before a write
 
-const char *const modeNames[] = { "Charge", "Discharge", "Balancing", "None" };
+const char *const modeNames[] = {"Charge", "Discharge", "Balancing", "None"};
 
 // The cell type names once as bytes, so that a row needs no conversion.
 const QByteArray &cellTypeText(int cellType)
@@ -187,7 +187,7 @@ void RecordingCsv::appendRow(QByteArray &out, const Tervox3Data &data, int cellC
     out.append(',');
     appendNumber(out, data.cellCount);
     out.append(',');
-    for (char flag : { data.flag3, data.flag4, data.flag5 }) {
+    for (char flag : {data.flag3, data.flag4, data.flag5}) {
         appendFlag(out, flag);
         out.append(',');
     }

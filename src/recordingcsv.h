@@ -20,9 +20,9 @@ public:
     struct Result
     {
         bool ok = false;
-        QString error; // when not ok
-        qint64 lines = 0; // lines read
-        qint64 rows = 0; // rows written, one per line that parses
+        QString error;       // when not ok
+        qint64 lines = 0;    // lines read
+        qint64 rows = 0;     // rows written, one per line that parses
         int cellColumns = 0; // cells with voltage and balance columns
     };
 

@@ -31,7 +31,7 @@ public:
     QString text() const { return QString(line()); }
 
     qint64 lineNumber() const { return m_lineNumber; } // 1-based
-    bool isTruncated() const { return m_truncated; } // the line was cut at MaxLineLength
+    bool isTruncated() const { return m_truncated; }   // the line was cut at MaxLineLength
 
     bool hasError() const { return !m_error.isEmpty(); }
     QString errorString() const { return m_error; }

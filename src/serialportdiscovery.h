@@ -24,15 +24,15 @@ public:
     // Two names that both begin with "COM" compare by the decimal number after it
     // (0 when that text is no number, "COM" alone included); any other pair compares
     // as plain text, so the empty name comes first.
-    static bool portNameLessThan(const QString& a, const QString& b);
+    static bool portNameLessThan(const QString &a, const QString &b);
 
     // Sorts in place by portNameLessThan; names that compare equal keep no particular order.
-    static void sortPortNames(QStringList& names);
+    static void sortPortNames(QStringList &names);
 
     // The discovered names the port list offers, in their order, duplicates kept:
     // with Windows naming only the "COM" names, elsewhere every non-empty name
     // ("ttyUSB0", "rfcomm0", ...).
-    static QStringList portsForDialog(const QStringList& discovered, bool windowsNaming);
+    static QStringList portsForDialog(const QStringList &discovered, bool windowsNaming);
 };
 
 #endif // SERIALPORTDISCOVERY_H

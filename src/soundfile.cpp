@@ -12,8 +12,8 @@ QString SoundFile::languageSuffix(QLocale::Country country)
     }
 }
 
-QString SoundFile::eventSoundPath(const QString &dir, const QString &soundName,
-                                  QLocale::Country country)
+QString SoundFile::eventSoundPath(
+    const QString &dir, const QString &soundName, QLocale::Country country)
 {
     const QString base = dir + QLatin1Char('/') + soundName;
     const QString localised = base + languageSuffix(country) + QStringLiteral(".wav");

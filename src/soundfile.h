@@ -14,8 +14,8 @@ public:
 
     // dir/name + suffix + ".wav" when that file exists, else dir/name + ".wav";
     // in the platform's native separators.
-    static QString eventSoundPath(const QString &dir, const QString &soundName,
-                                  QLocale::Country country);
+    static QString eventSoundPath(
+        const QString &dir, const QString &soundName, QLocale::Country country);
 
     // The user's own sound, a WAVE file despite its name.
     static QString userSoundPath(const QString &dir);

@@ -30,9 +30,9 @@ QString badNumber(int field, const QString &name)
 // Fields 1 to 6 in the order the parser converts them.
 QString checkValues(const QVector<QStringRef> &fields)
 {
-    const QString names[] = { StatusLineCheck::tr("time"), StatusLineCheck::tr("voltage"),
+    const QString names[] = {StatusLineCheck::tr("time"), StatusLineCheck::tr("voltage"),
         StatusLineCheck::tr("current"), StatusLineCheck::tr("temperature"),
-        StatusLineCheck::tr("energy"), StatusLineCheck::tr("resistance") };
+        StatusLineCheck::tr("energy"), StatusLineCheck::tr("resistance")};
     for (int field = 1; field <= 6; ++field) {
         if (!isNumber(fields.at(field)))
             return badNumber(field, names[field - 1]);

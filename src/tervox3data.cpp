@@ -40,8 +40,8 @@ const VoltageScale *scaleFor(int cellType)
     return &voltageScales[cellType];
 }
 
-const char *const cellTypeNames[] = {"NiCd", "NiMh", "Pb",  "RAM",  "LiIo", "LiPo",
-                                     "LiTa", "LiFe", "LiS", "NiZn", "LiXX", "LiHV"};
+const char *const cellTypeNames[]
+    = {"NiCd", "NiMh", "Pb", "RAM", "LiIo", "LiPo", "LiTa", "LiFe", "LiS", "NiZn", "LiXX", "LiHV"};
 
 int balancingCurrentFromCode(QChar code)
 {
@@ -95,8 +95,8 @@ Tervox3Data::Tervox3Data()
     , energy(0)
     , internalResistance(0)
     , cellCount(0)
-    , cellVoltage{}
-    , cellBalance{}
+    , cellVoltage {}
+    , cellBalance {}
     , maxCellVoltage(0)
     , minCellVoltage(0)
     , maxCellBalance(0)
@@ -186,21 +186,18 @@ QString Tervox3Data::toString() const
 {
     const auto flag = [](char f) { return QString(QChar(uchar(f))); };
     const auto number = [](qint32 n) { return QString::number(n, 10); };
-    return QLatin1String("Tervox3Data [mode=") + modeName(mode)
-        + QLatin1String(", cellType=") + cellTypeName(cellType)
-        + QLatin1String(", flag1=") + flag(flag1) + QLatin1String(", flag2=") + flag(flag2)
-        + QLatin1String(", flag3=") + flag(flag3) + QLatin1String(", flag4=") + flag(flag4)
-        + QLatin1String(", flag5=") + flag(flag5)
+    return QLatin1String("Tervox3Data [mode=") + modeName(mode) + QLatin1String(", cellType=")
+        + cellTypeName(cellType) + QLatin1String(", flag1=") + flag(flag1)
+        + QLatin1String(", flag2=") + flag(flag2) + QLatin1String(", flag3=") + flag(flag3)
+        + QLatin1String(", flag4=") + flag(flag4) + QLatin1String(", flag5=") + flag(flag5)
         + QLatin1String(", ballansingCurrent=") + number(ballansingCurrent)
         + QLatin1String(", time=") + number(time) + QLatin1String(", hour=") + number(hour)
-        + QLatin1String(", minute=") + number(minute)
-        + QLatin1String(", second=") + number(second)
-        + QLatin1String(", voltage=") + number(voltage)
-        + QLatin1String(", current=") + number(current)
-        + QLatin1String(", temperature=") + number(temperature)
-        + QLatin1String(", energy=") + number(energy)
-        + QLatin1String(", internalResistance=") + number(internalResistance)
-        + QLatin1String(", cellCount=") + number(cellCount) + QLatin1String("]");
+        + QLatin1String(", minute=") + number(minute) + QLatin1String(", second=") + number(second)
+        + QLatin1String(", voltage=") + number(voltage) + QLatin1String(", current=")
+        + number(current) + QLatin1String(", temperature=") + number(temperature)
+        + QLatin1String(", energy=") + number(energy) + QLatin1String(", internalResistance=")
+        + number(internalResistance) + QLatin1String(", cellCount=") + number(cellCount)
+        + QLatin1String("]");
 }
 
 QString Tervox3Data::cellTypeName(int cellType)

@@ -118,7 +118,7 @@ int ToolCommands::run(const QStringList &arguments)
            "'%1 COMMAND --help' shows the options of a command.")
             .arg(m_program));
     const QCommandLineOption help(
-        { QStringLiteral("h"), QStringLiteral("help") }, tr("Shows this help."));
+        {QStringLiteral("h"), QStringLiteral("help")}, tr("Shows this help."));
     parser.addOption(help);
     parser.addPositionalArgument(QStringLiteral("command"), tr("play, csv, summary or check."));
     parser.addPositionalArgument(QStringLiteral("arguments"), tr("The command's arguments."),
@@ -277,7 +277,7 @@ int ToolCommands::csv(const QStringList &arguments)
            "flags, voltage, current, temperature, energy, resistance and, for lines with\n"
            "per-cell data, each cell's voltage and balancing level. Empty fields: temperature\n"
            "and resistance not measured, cells without data."));
-    const QCommandLineOption outputOption({ QStringLiteral("o"), QStringLiteral("output") },
+    const QCommandLineOption outputOption({QStringLiteral("o"), QStringLiteral("output")},
         tr("Write to this file instead of the standard output."), QStringLiteral("out"));
     parser.addOption(outputOption);
     QFile file;
@@ -377,7 +377,7 @@ bool ToolCommands::parseCommand(QCommandLineParser &parser, const QStringList &a
     int minPositional, int maxPositional, int *exitCode)
 {
     const QCommandLineOption help(
-        { QStringLiteral("h"), QStringLiteral("help") }, tr("Shows this help."));
+        {QStringLiteral("h"), QStringLiteral("help")}, tr("Shows this help."));
     parser.addOption(help);
     if (!parser.parse(arguments)) {
         *exitCode = usageError(parser.errorText());

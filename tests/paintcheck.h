@@ -64,7 +64,7 @@ struct PartPaints
 inline PartPaints paintPart(QWidget &widget, const QRect &part)
 {
     const QImage full = paintOnBlack(widget);
-    return { full.copy(part), paintOnBlack(widget, part).copy(part) };
+    return {full.copy(part), paintOnBlack(widget, part).copy(part)};
 }
 
 } // namespace PaintCheck

@@ -25,12 +25,14 @@ public:
 
     ~PtyPair() { stop(); }
 
-    static bool available() { return !QStandardPaths::findExecutable(QStringLiteral("socat")).isEmpty(); }
+    static bool available()
+    {
+        return !QStandardPaths::findExecutable(QStringLiteral("socat")).isEmpty();
+    }
 
     bool start()
     {
-        socat.start(QStringLiteral("socat"),
-                    {pty(monitorEnd), pty(chargerEnd)});
+        socat.start(QStringLiteral("socat"), {pty(monitorEnd), pty(chargerEnd)});
         if (!socat.waitForStarted(5000))
             return false;
         for (int waited = 0; waited < 5000; waited += 20) {
@@ -58,7 +60,9 @@ public:
 private:
     static QString endName(const char *role)
     {
-        return QStringLiteral("%1-%2").arg(QLatin1String(role)).arg(QCoreApplication::applicationPid());
+        return QStringLiteral("%1-%2")
+            .arg(QLatin1String(role))
+            .arg(QCoreApplication::applicationPid());
     }
 
     static QString pty(const QString &link)

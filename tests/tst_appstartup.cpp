@@ -22,7 +22,7 @@ LabelLook dataVoltageLook()
     label->setObjectName(QStringLiteral("dataVoltage"));
     label->ensurePolished();
     return {label->font().bold(), label->font().pixelSize(),
-            label->palette().color(QPalette::WindowText)};
+        label->palette().color(QPalette::WindowText)};
 }
 
 } // namespace
@@ -69,7 +69,8 @@ void TestAppStartup::identity()
 
 void TestAppStartup::embeddedStyleSheetByDefault()
 {
-    QCOMPARE(AppStartup::styleSheetPath(dir->path()), QStringLiteral(":/files/application-qvga.qss"));
+    QCOMPARE(
+        AppStartup::styleSheetPath(dir->path()), QStringLiteral(":/files/application-qvga.qss"));
     QVERIFY(AppStartup::applyStyleSheet(*qApp, dir->path()));
     const LabelLook look = dataVoltageLook();
     QVERIFY(look.bold);
@@ -82,7 +83,7 @@ void TestAppStartup::externalStyleSheetWins()
     // NUL ends the sheet: whatever follows it is not read.
     writeExternalSheet(QByteArray("QLabel#dataVoltage { color: #123456; font-size: 31px; }\0"
                                   "QLabel#dataVoltage { color: #ff0000; }",
-                                  95));
+        95));
     QVERIFY(AppStartup::applyStyleSheet(*qApp, dir->path()));
     const LabelLook look = dataVoltageLook();
     QVERIFY(!look.bold);

@@ -45,7 +45,7 @@ private slots:
 
 void TestBalancerGeometry::workedExample()
 {
-    const BalancerGeometry::Chart chart = chartOf(balancerRecord({ 3345, 3340, 3341, 3343 }));
+    const BalancerGeometry::Chart chart = chartOf(balancerRecord({3345, 3340, 3341, 3343}));
 
     QCOMPARE(chart.meanLine, QLine(0, 94, 240, 94));
     QCOMPARE(chart.upperGuide, QLine(0, 61, 240, 61));
@@ -54,9 +54,9 @@ void TestBalancerGeometry::workedExample()
     QCOMPARE(chart.balanceEmpty, QLine(0, 195, 240, 195));
     QCOMPARE(chart.cells.size(), 4);
 
-    const QVector<int> barX { 29, 81, 133, 185 };
-    const QVector<int> numberX { 38, 90, 142, 194 };
-    const QVector<Colour> colours { Colour::Yellow, Colour::Cyan, Colour::White, Colour::White };
+    const QVector<int> barX {29, 81, 133, 185};
+    const QVector<int> numberX {38, 90, 142, 194};
+    const QVector<Colour> colours {Colour::Yellow, Colour::Cyan, Colour::White, Colour::White};
     for (int i = 0; i < 4; ++i) {
         const BalancerGeometry::Cell &cell = chart.cells.at(i);
         QCOMPARE(cell.bar.left(), barX.at(i));
@@ -91,7 +91,7 @@ void TestBalancerGeometry::nothingToDraw()
 {
     QFETCH(char, flag5);
     QFETCH(int, cellCount);
-    Tervox3Data data = balancerRecord({ 3345, 3340, 3341, 3343 });
+    Tervox3Data data = balancerRecord({3345, 3340, 3341, 3343});
     data.flag5 = flag5;
     data.cellCount = cellCount;
     QVERIFY(chartOf(data).cells.isEmpty());
@@ -133,11 +133,11 @@ void TestBalancerGeometry::rowLayout()
 
 void TestBalancerGeometry::oneCell()
 {
-    const BalancerGeometry::Chart chart = chartOf(balancerRecord({ 3300 }));
+    const BalancerGeometry::Chart chart = chartOf(balancerRecord({3300}));
     QCOMPARE(chart.cells.size(), 1);
     const BalancerGeometry::Cell &cell = chart.cells.first();
     QCOMPARE(cell.bar, QRect(80, 94, 80, 1)); // one pixel on the mean line
-    QCOMPARE(cell.colour, Colour::Cyan); // both highest and lowest
+    QCOMPARE(cell.colour, Colour::Cyan);      // both highest and lowest
     // 200 mV over 132 px: the guides keep their place.
     QCOMPARE(chart.upperGuide.y1(), 94 - 33);
 }
@@ -145,7 +145,7 @@ void TestBalancerGeometry::oneCell()
 void TestBalancerGeometry::cellsFarApartAreCut()
 {
     // 300 mV apart on a 200 mV range: +-150 mV from the mean is 99 px, beyond both edges.
-    const BalancerGeometry::Chart chart = chartOf(balancerRecord({ 3000, 3300 }));
+    const BalancerGeometry::Chart chart = chartOf(balancerRecord({3000, 3300}));
     const BalancerGeometry::Cell &low = chart.cells.at(0);
     const BalancerGeometry::Cell &high = chart.cells.at(1);
     QVERIFY(low.cut);
@@ -159,20 +159,20 @@ void TestBalancerGeometry::cellsFarApartAreCut()
 void TestBalancerGeometry::numbersAndColours()
 {
     const BalancerGeometry::Chart chart = chartOf(
-        balancerRecord({ 3460, 3474, 3456, 3474, 3460, 3461, 3462, 3463, 3464, 3465, 3456, 3470 }));
+        balancerRecord({3460, 3474, 3456, 3474, 3460, 3461, 3462, 3463, 3464, 3465, 3456, 3470}));
     QVector<int> numbers;
     QVector<Colour> colours;
     for (const BalancerGeometry::Cell &cell : chart.cells) {
         numbers.append(cell.number);
         colours.append(cell.colour);
     }
-    QCOMPARE(numbers, QVector<int>({ 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 2 }));
+    QCOMPARE(numbers, QVector<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 2}));
     const Colour w = Colour::White;
     const Colour y = Colour::Yellow;
     const Colour c = Colour::Cyan;
-    QCOMPARE(colours, QVector<Colour>({ w, y, c, y, w, w, w, w, w, w, c, w }));
+    QCOMPARE(colours, QVector<Colour>({w, y, c, y, w, w, w, w, w, w, c, w}));
 
-    const BalancerGeometry::Chart equal = chartOf(balancerRecord({ 3300, 3300, 3300 }));
+    const BalancerGeometry::Chart equal = chartOf(balancerRecord({3300, 3300, 3300}));
     for (const BalancerGeometry::Cell &cell : equal.cells)
         QCOMPARE(cell.colour, Colour::Cyan);
 }
@@ -192,7 +192,7 @@ void TestBalancerGeometry::balanceLevels()
 {
     QFETCH(int, percent);
     QFETCH(int, y);
-    Tervox3Data data = balancerRecord({ 3345, 3340 });
+    Tervox3Data data = balancerRecord({3345, 3340});
     data.cellBalance[1] = percent;
     const BalancerGeometry::Chart chart = chartOf(data);
     QCOMPARE(chart.cells.at(1).level, QLine(150, y, 180, y));

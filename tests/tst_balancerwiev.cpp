@@ -84,12 +84,12 @@ void TestBalancerWiev::nothingBeforeFirstRecord()
 
 void TestBalancerWiev::workedExample()
 {
-    Tervox3Data data = balancerRecord({ 3345, 3340, 3341, 3343 });
+    Tervox3Data data = balancerRecord({3345, 3340, 3341, 3343});
     view->updateData(data);
     const QImage image = paintOnBlack(*view);
 
     // Bars start at x 29, 81, 133, 185; the first is +3 mV, one pixel at y 93.
-    for (int x : { 29, 81, 133, 185 })
+    for (int x : {29, 81, 133, 185})
         QVERIFY(image.pixel(x, 94) == barGreen || image.pixel(x, 93) == barGreen);
     QCOMPARE(countInRow(image, 93, barGreen, 20, 70), 26);
     QCOMPARE(image.pixel(29, 92), black);
@@ -108,7 +108,7 @@ void TestBalancerWiev::workedExample()
 
     // Balance area between the dotted lines at 170 and 195; the 0 % marks on the lower one.
     QVERIFY(countInRow(image, 170, lineGray) > width / 4);
-    for (int x : { 29, 81, 133, 185 }) {
+    for (int x : {29, 81, 133, 185}) {
         QCOMPARE(image.pixel(x + 10, 195), markRed);
         QCOMPARE(image.pixel(x + 10, 190), black);
     }
@@ -116,11 +116,11 @@ void TestBalancerWiev::workedExample()
 
 void TestBalancerWiev::cellNumbersInColour()
 {
-    Tervox3Data data = balancerRecord({ 3345, 3340, 3341, 3343 });
+    Tervox3Data data = balancerRecord({3345, 3340, 3341, 3343});
     view->updateData(data);
     const QImage image = paintOnBlack(*view);
 
-    const QVector<QColor> colours { Qt::yellow, Qt::cyan, Qt::white, Qt::white };
+    const QVector<QColor> colours {Qt::yellow, Qt::cyan, Qt::white, Qt::white};
     for (int i = 0; i < 4; ++i) {
         const QPoint baseline(38 + 52 * i, 18);
         const QRect area(baseline.x() - 4, 0, 40, 24);
@@ -132,7 +132,7 @@ void TestBalancerWiev::cellNumbersInColour()
 
 void TestBalancerWiev::oneCell()
 {
-    Tervox3Data data = balancerRecord({ 3300 });
+    Tervox3Data data = balancerRecord({3300});
     view->updateData(data);
     const QImage image = paintOnBlack(*view);
     // Bar 80 px wide from x 80, one pixel high on the mean line.
@@ -145,7 +145,7 @@ void TestBalancerWiev::oneCell()
 
 void TestBalancerWiev::cellsFarApartAreCutAndMarked()
 {
-    Tervox3Data data = balancerRecord({ 3000, 3300 });
+    Tervox3Data data = balancerRecord({3000, 3300});
     view->updateData(data);
     const QImage image = paintOnBlack(*view);
     // Cell 2 (high) is cut at the top edge of the chart, cell 1 at the bottom edge.
@@ -159,8 +159,8 @@ void TestBalancerWiev::cellsFarApartAreCutAndMarked()
 
 void TestBalancerWiev::twelveCellsNumbered()
 {
-    Tervox3Data data = balancerRecord(
-        { 3460, 3474, 3456, 3461, 3460, 3461, 3462, 3463, 3464, 3465, 3457, 3470 });
+    Tervox3Data data
+        = balancerRecord({3460, 3474, 3456, 3461, 3460, 3461, 3462, 3463, 3464, 3465, 3457, 3470});
     view->updateData(data);
     const QImage image = paintOnBlack(*view);
 
@@ -177,7 +177,7 @@ void TestBalancerWiev::twelveCellsNumbered()
 
 void TestBalancerWiev::fullBalanceOnUpperLine()
 {
-    Tervox3Data data = balancerRecord({ 3345, 3340, 3341, 3343 });
+    Tervox3Data data = balancerRecord({3345, 3340, 3341, 3343});
     data.cellBalance[0] = 100;
     view->updateData(data);
     const QImage image = paintOnBlack(*view);
@@ -190,7 +190,7 @@ void TestBalancerWiev::fullBalanceOnUpperLine()
 // The view keeps the record's address: a later paint shows what the record holds then.
 void TestBalancerWiev::paintsCurrentRecordContents()
 {
-    Tervox3Data data = balancerRecord({ 3345, 3340, 3341, 3343 });
+    Tervox3Data data = balancerRecord({3345, 3340, 3341, 3343});
     view->updateData(data);
     data.flag5 = '_';
     QVERIFY(allBlack(paintOnBlack(*view)));
@@ -213,7 +213,7 @@ void TestBalancerWiev::partialRepaintMatchesFullPaint_data()
 void TestBalancerWiev::partialRepaintMatchesFullPaint()
 {
     QFETCH(QRect, part);
-    Tervox3Data data = balancerRecord({ 3345, 3300, 3341, 3390 });
+    Tervox3Data data = balancerRecord({3345, 3300, 3341, 3390});
     data.cellBalance[3] = 50;
     view->updateData(data);
 

@@ -78,7 +78,7 @@ QString TestDemo::writeRecording(const QStringList &lines)
 void TestDemo::replaysLinesInOrderThenPausesAndRestarts()
 {
     const QString path = writeRecording({StatusLines::balancing(0), StatusLines::balancing(5),
-                                         StatusLines::balancing(10, QStringLiteral("__M_B"))});
+        StatusLines::balancing(10, QStringLiteral("__M_B"))});
     QSettings().setValue(SettingsKeys::testData, path);
     MainDialog window;
     window.show();

@@ -13,14 +13,14 @@ namespace {
 
 const QString picturePath = QStringLiteral(":/icons/tervox3.png");
 
-QLabel* label(const DialogAbout& dialog, const char* name)
+QLabel *label(const DialogAbout &dialog, const char *name)
 {
-    return dialog.findChild<QLabel*>(QLatin1String(name));
+    return dialog.findChild<QLabel *>(QLatin1String(name));
 }
 
-QPushButton* closeButton(const DialogAbout& dialog)
+QPushButton *closeButton(const DialogAbout &dialog)
 {
-    return dialog.findChild<QPushButton*>(QStringLiteral("pushButton"));
+    return dialog.findChild<QPushButton *>(QStringLiteral("pushButton"));
 }
 
 } // namespace
@@ -49,8 +49,8 @@ void TestDialogAbout::form()
     QCOMPARE(dialog.size(), QSize(240, 290));
 
     const QStringList order
-        = { "label", "label_2", "label_3", "label_4", "aboutVersion", "pushButton" };
-    auto* column = qobject_cast<QVBoxLayout*>(dialog.layout());
+        = {"label", "label_2", "label_3", "label_4", "aboutVersion", "pushButton"};
+    auto *column = qobject_cast<QVBoxLayout *>(dialog.layout());
     QVERIFY(column);
     QCOMPARE(column->count(), order.size());
     for (int i = 0; i < order.size(); ++i) {
@@ -62,14 +62,14 @@ void TestDialogAbout::form()
     QCOMPARE(label(dialog, "label")->text(), QStringLiteral("Tervox 3 Charger"));
     QCOMPARE(label(dialog, "aboutVersion")->text(), QStringLiteral("version 2R10"));
     QCOMPARE(closeButton(dialog)->text(), QStringLiteral("Close"));
-    for (const char* name : { "label", "label_2", "label_3", "label_4", "aboutVersion" })
+    for (const char *name : {"label", "label_2", "label_3", "label_4", "aboutVersion"})
         QCOMPARE(label(dialog, name)->alignment(), Qt::AlignCenter);
 
     // The web addresses are text only, never links.
-    const QMap<const char*, QString> addresses
-        = { { "label_3", "https://kavrin.example" }, { "label_4", "https://tervox.example" } };
+    const QMap<const char *, QString> addresses
+        = {{"label_3", "https://kavrin.example"}, {"label_4", "https://tervox.example"}};
     for (auto it = addresses.cbegin(); it != addresses.cend(); ++it) {
-        QLabel* address = label(dialog, it.key());
+        QLabel *address = label(dialog, it.key());
         QCOMPARE(address->text(), it.value());
         QCOMPARE(address->textFormat(), Qt::PlainText);
         QVERIFY(!address->openExternalLinks());
@@ -83,7 +83,7 @@ void TestDialogAbout::showsTheProductPicture()
     QVERIFY(!expected.isNull());
 
     DialogAbout dialog(nullptr);
-    QLabel* picture = label(dialog, "label_2");
+    QLabel *picture = label(dialog, "label_2");
     QVERIFY(picture->text().isEmpty());
     const QPixmap shown = picture->pixmap(Qt::ReturnByValue);
     QVERIFY(!shown.isNull());
@@ -171,7 +171,7 @@ void TestDialogAbout::clickedAfterTheLabelHandledThePress()
     connect(&label, &ClickedLabel::clicked, this,
         [&] { selectedWhenClicked << label.hasSelectedText(); });
     QTest::mousePress(&label, Qt::LeftButton, Qt::NoModifier, QPoint(290, 20));
-    QCOMPARE(selectedWhenClicked, QList<bool>({ false }));
+    QCOMPARE(selectedWhenClicked, QList<bool>({false}));
 }
 
 QTEST_MAIN(TestDialogAbout)

@@ -21,31 +21,31 @@ namespace {
 
 using FormCheck::child;
 
-const QStringList times { "15min", "30min", "60min" };
-const QStringList recordings { "Balancing 4xLiFe", "Charge 4xLiFe", "Discharge 4xLiFe",
-    "Charge 12xLiFe", "Charge 8xNiCd" };
+const QStringList times {"15min", "30min", "60min"};
+const QStringList recordings {
+    "Balancing 4xLiFe", "Charge 4xLiFe", "Discharge 4xLiFe", "Charge 12xLiFe", "Charge 8xNiCd"};
 
-QComboBox* portCombo(const DialogSettings& dialog)
+QComboBox *portCombo(const DialogSettings &dialog)
 {
     return child<QComboBox>(dialog, "cbBtPort");
 }
 
-QComboBox* timeCombo(const DialogSettings& dialog)
+QComboBox *timeCombo(const DialogSettings &dialog)
 {
     return child<QComboBox>(dialog, "cbTime");
 }
 
-QListWidget* recordingList(const DialogSettings& dialog)
+QListWidget *recordingList(const DialogSettings &dialog)
 {
     return child<QListWidget>(dialog, "testData");
 }
 
-QCheckBox* checkBox(const DialogSettings& dialog, const char* name)
+QCheckBox *checkBox(const DialogSettings &dialog, const char *name)
 {
     return child<QCheckBox>(dialog, name);
 }
 
-QStringList comboItems(const QComboBox* combo)
+QStringList comboItems(const QComboBox *combo)
 {
     QStringList items;
     for (int i = 0; i < combo->count(); ++i)
@@ -53,7 +53,7 @@ QStringList comboItems(const QComboBox* combo)
     return items;
 }
 
-QStringList listItems(const QListWidget* list)
+QStringList listItems(const QListWidget *list)
 {
     QStringList items;
     for (int i = 0; i < list->count(); ++i)
@@ -61,7 +61,7 @@ QStringList listItems(const QListWidget* list)
     return items;
 }
 
-void store(const QVariantMap& values)
+void store(const QVariantMap &values)
 {
     QSettings settings;
     for (auto it = values.cbegin(); it != values.cend(); ++it)
@@ -73,12 +73,12 @@ QVariantMap storeContents()
 {
     const QSettings settings;
     QVariantMap contents;
-    for (const QString& key : settings.allKeys())
+    for (const QString &key : settings.allKeys())
         contents.insert(key, settings.value(key));
     return contents;
 }
 
-void clickButton(const DialogSettings& dialog, QDialogButtonBox::StandardButton which)
+void clickButton(const DialogSettings &dialog, QDialogButtonBox::StandardButton which)
 {
     child<QDialogButtonBox>(dialog, "buttonBox")->button(which)->click();
 }
@@ -88,8 +88,8 @@ void clickButton(const DialogSettings& dialog, QDialogButtonBox::StandardButton 
 class MarkingTranslator : public QTranslator
 {
 public:
-    QString translate(
-        const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
+    QString translate(const char *context, const char *sourceText, const char * = nullptr,
+        int = -1) const override
     {
         if (qstrcmp(context, "DialogSettings") == 0)
             return QStringLiteral("<%1>").arg(QString::fromUtf8(sourceText));
@@ -134,21 +134,21 @@ void TestDialogSettings::init()
 
 void TestDialogSettings::form()
 {
-    const DialogSettings dialog(QStringList { "COM1" });
+    const DialogSettings dialog(QStringList {"COM1"});
     QCOMPARE(dialog.objectName(), QStringLiteral("DialogSettings"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Settings"));
     QCOMPARE(dialog.size(), QSize(240, 320));
 
-    auto* outer = qobject_cast<QVBoxLayout*>(dialog.layout());
+    auto *outer = qobject_cast<QVBoxLayout *>(dialog.layout());
     QVERIFY(outer);
     QCOMPARE(outer->objectName(), QStringLiteral("verticalLayout"));
     QCOMPARE(outer->spacing(), 3);
     QCOMPARE(outer->contentsMargins(), QMargins(0, 1, 1, 2));
     QCOMPARE(outer->count(), 2);
-    auto* form = qobject_cast<QFormLayout*>(outer->itemAt(0)->layout());
+    auto *form = qobject_cast<QFormLayout *>(outer->itemAt(0)->layout());
     QVERIFY(form);
     QCOMPARE(form->objectName(), QStringLiteral("formLayout"));
-    auto* buttons = child<QDialogButtonBox>(dialog, "buttonBox");
+    auto *buttons = child<QDialogButtonBox>(dialog, "buttonBox");
     QCOMPARE(outer->itemAt(1)->widget(), buttons);
     QCOMPARE(buttons->orientation(), Qt::Horizontal);
     QCOMPARE(buttons->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -157,27 +157,27 @@ void TestDialogSettings::form()
     // Each row: label object and text (none for a bare check box), field object.
     const struct
     {
-        const char* label;
-        const char* labelText;
-        const char* field;
+        const char *label;
+        const char *labelText;
+        const char *field;
     } rows[] = {
-        { "label", "BT port:", "cbBtPort" },
-        { nullptr, nullptr, "cbDemo" },
-        { nullptr, nullptr, "cbVibrator" },
-        { nullptr, nullptr, "cbPlay" },
-        { nullptr, nullptr, "cbRecord" },
-        { "label_2", "Time Graph", "cbTime" },
-        { "label_3", "Test Data", "testData" },
+        {"label", "BT port:", "cbBtPort"},
+        {nullptr, nullptr, "cbDemo"},
+        {nullptr, nullptr, "cbVibrator"},
+        {nullptr, nullptr, "cbPlay"},
+        {nullptr, nullptr, "cbRecord"},
+        {"label_2", "Time Graph", "cbTime"},
+        {"label_3", "Test Data", "testData"},
     };
     QCOMPARE(form->rowCount(), int(std::size(rows)));
     for (int row = 0; row < form->rowCount(); ++row) {
-        const auto& expected = rows[row];
-        QLayoutItem* label = form->itemAt(row, QFormLayout::LabelRole);
+        const auto &expected = rows[row];
+        QLayoutItem *label = form->itemAt(row, QFormLayout::LabelRole);
         if (expected.label) {
             QVERIFY(label);
             QCOMPARE(label->widget()->objectName(), QLatin1String(expected.label));
             QCOMPARE(
-                qobject_cast<QLabel*>(label->widget())->text(), QLatin1String(expected.labelText));
+                qobject_cast<QLabel *>(label->widget())->text(), QLatin1String(expected.labelText));
         } else {
             QVERIFY2(!label, expected.field);
         }
@@ -190,7 +190,7 @@ void TestDialogSettings::form()
     QCOMPARE(checkBox(dialog, "cbPlay")->text(), QStringLiteral("Play mp3's"));
     QCOMPARE(checkBox(dialog, "cbRecord")->text(), QStringLiteral("Record processes"));
     QVERIFY(checkBox(dialog, "cbVibrator")->isHidden());
-    for (const char* shown : { "cbDemo", "cbPlay", "cbRecord" })
+    for (const char *shown : {"cbDemo", "cbPlay", "cbRecord"})
         QVERIFY2(!checkBox(dialog, shown)->isHidden(), shown);
 
     QVERIFY(!portCombo(dialog)->isEditable());
@@ -205,7 +205,7 @@ void TestDialogSettings::formTextsTranslated()
 {
     MarkingTranslator translator;
     QVERIFY(QCoreApplication::installTranslator(&translator));
-    const DialogSettings dialog(QStringList { "COM1" });
+    const DialogSettings dialog(QStringList {"COM1"});
     QCoreApplication::removeTranslator(&translator);
 
     QCOMPARE(dialog.windowTitle(), QStringLiteral("<Settings>"));
@@ -214,14 +214,14 @@ void TestDialogSettings::formTextsTranslated()
     QCOMPARE(timeCombo(dialog)->itemText(2), QStringLiteral("<60min>"));
     QCOMPARE(recordingList(dialog)->item(4)->text(), QStringLiteral("<Charge 8xNiCd>"));
     // Port names are the system's, never translated.
-    QCOMPARE(comboItems(portCombo(dialog)), QStringList { "COM1" });
+    QCOMPARE(comboItems(portCombo(dialog)), QStringList {"COM1"});
 }
 
 void TestDialogSettings::acceptAndRejectAreSlots()
 {
     const DialogSettings dialog(QStringList {});
-    const QMetaObject* meta = dialog.metaObject();
-    for (const char* slot : { "accept()", "reject()" }) {
+    const QMetaObject *meta = dialog.metaObject();
+    for (const char *slot : {"accept()", "reject()"}) {
         const int index = meta->indexOfSlot(slot);
         QVERIFY2(index >= meta->methodOffset(), slot); // declared by DialogSettings itself
     }
@@ -233,19 +233,19 @@ void TestDialogSettings::portList_data()
     QTest::addColumn<QStringList>("offered");
 
     QTest::newRow("nothing discovered") << QStringList() << QStringList();
-    QStringList numbered { "COM10", "COM2", "COM9" };
+    QStringList numbered {"COM10", "COM2", "COM9"};
     SerialPortDiscovery::sortPortNames(numbered);
-    QTest::newRow("discovery order kept") << numbered << QStringList { "COM2", "COM9", "COM10" };
+    QTest::newRow("discovery order kept") << numbered << QStringList {"COM2", "COM9", "COM10"};
     QTest::newRow("equal names not merged")
-        << QStringList { "COM3", "COM3" } << QStringList { "COM3", "COM3" };
-    const QStringList mixed { "", "COM1", "LPT1", "rfcomm0", "ttyUSB0" };
+        << QStringList {"COM3", "COM3"} << QStringList {"COM3", "COM3"};
+    const QStringList mixed {"", "COM1", "LPT1", "rfcomm0", "ttyUSB0"};
 #ifdef Q_OS_WIN
     // Only COM ports can be the charger link; LPT1 is a parallel port.
-    QTest::newRow("unreadable and other devices") << mixed << QStringList { "COM1" };
+    QTest::newRow("unreadable and other devices") << mixed << QStringList {"COM1"};
 #else
     // Here ports go by other names, which QSerialPort opens as they are.
     QTest::newRow("unreadable and other devices")
-        << mixed << QStringList { "COM1", "LPT1", "rfcomm0", "ttyUSB0" };
+        << mixed << QStringList {"COM1", "LPT1", "rfcomm0", "ttyUSB0"};
 #endif
 }
 
@@ -270,63 +270,62 @@ void TestDialogSettings::loadAndAcceptUnchanged_data()
     QTest::addColumn<bool>("play");
     QTest::addColumn<bool>("record");
 
-    const QStringList com1to3 { "COM1", "COM2", "COM3" };
+    const QStringList com1to3 {"COM1", "COM2", "COM3"};
     const QString balancing = recordings.at(0);
 
     QTest::newRow("empty store") << com1to3 << QVariantMap() << "COM1"
                                  << "60min" << 0 << balancing << false << false << false << true;
     QTest::newRow("empty store, no COM1")
-        << QStringList { "COM2", "COM3" } << QVariantMap() << QString() << "60min" << 0 << balancing
+        << QStringList {"COM2", "COM3"} << QVariantMap() << QString() << "60min" << 0 << balancing
         << false << false << false << true;
     QTest::newRow("stored port selected")
-        << com1to3 << QVariantMap { { "bt_port", "COM3" }, { "graph_time", "15min" } } << "COM3"
+        << com1to3 << QVariantMap {{"bt_port", "COM3"}, {"graph_time", "15min"}} << "COM3"
         << "15min" << 0 << balancing << false << false << false << true;
     QTest::newRow("stored port not present")
-        << QStringList { "COM3", "COM4" } << QVariantMap { { "bt_port", "COM5" } } << QString()
-        << "60min" << 0 << balancing << false << false << false << true;
+        << QStringList {"COM3", "COM4"} << QVariantMap {{"bt_port", "COM5"}} << QString() << "60min"
+        << 0 << balancing << false << false << false << true;
     QTest::newRow("port differs in case")
-        << com1to3 << QVariantMap { { "bt_port", "com3" } } << QString() << "60min" << 0
-        << balancing << false << false << false << true;
+        << com1to3 << QVariantMap {{"bt_port", "com3"}} << QString() << "60min" << 0 << balancing
+        << false << false << false << true;
     QTest::newRow("stored empty port is not the default")
-        << com1to3 << QVariantMap { { "bt_port", "" } } << QString() << "60min" << 0 << balancing
+        << com1to3 << QVariantMap {{"bt_port", ""}} << QString() << "60min" << 0 << balancing
         << false << false << false << true;
     QTest::newRow("unknown time text")
-        << com1to3 << QVariantMap { { "graph_time", "45min" } } << "COM1" << QString() << 0
-        << balancing << false << false << false << true;
+        << com1to3 << QVariantMap {{"graph_time", "45min"}} << "COM1" << QString() << 0 << balancing
+        << false << false << false << true;
     QTest::newRow("time differs in case")
-        << com1to3 << QVariantMap { { "graph_time", "30MIN" } } << "COM1" << QString() << 0
-        << balancing << false << false << false << true;
+        << com1to3 << QVariantMap {{"graph_time", "30MIN"}} << "COM1" << QString() << 0 << balancing
+        << false << false << false << true;
     QTest::newRow("recording part, lower case")
-        << com1to3 << QVariantMap { { "test_data", "charge" } } << "COM1"
+        << com1to3 << QVariantMap {{"test_data", "charge"}} << "COM1"
         << "60min" << 1 << "Charge 4xLiFe" << false << false << false << true;
     QTest::newRow("recording part shared by three")
-        << com1to3 << QVariantMap { { "test_data", "4xLiFe" } } << "COM1"
+        << com1to3 << QVariantMap {{"test_data", "4xLiFe"}} << "COM1"
         << "60min" << 0 << balancing << false << false << false << true;
     QTest::newRow("recording empty text")
-        << com1to3 << QVariantMap { { "test_data", "" } } << "COM1"
+        << com1to3 << QVariantMap {{"test_data", ""}} << "COM1"
         << "60min" << 0 << balancing << false << false << false << true;
     QTest::newRow("recording upper case")
-        << com1to3 << QVariantMap { { "test_data", "NICD" } } << "COM1"
+        << com1to3 << QVariantMap {{"test_data", "NICD"}} << "COM1"
         << "60min" << 4 << "Charge 8xNiCd" << false << false << false << true;
     QTest::newRow("recording full name")
-        << com1to3 << QVariantMap { { "test_data", "Charge 12xLiFe" } } << "COM1"
+        << com1to3 << QVariantMap {{"test_data", "Charge 12xLiFe"}} << "COM1"
         << "60min" << 3 << "Charge 12xLiFe" << false << false << false << true;
     // No recording contains it: none current, and OK keeps the stored name.
     QTest::newRow("recording unknown")
-        << com1to3 << QVariantMap { { "test_data", "Charge 3xLiPo" } } << "COM1"
+        << com1to3 << QVariantMap {{"test_data", "Charge 3xLiPo"}} << "COM1"
         << "60min" << -1 << "Charge 3xLiPo" << false << false << false << true;
     QTest::newRow("vibrator carried through")
-        << com1to3 << QVariantMap { { "vibrator_at_end", true } } << "COM1"
+        << com1to3 << QVariantMap {{"vibrator_at_end", true}} << "COM1"
         << "60min" << 0 << balancing << false << true << false << true;
-    QTest::newRow("flags flipped") << com1to3
-                                   << QVariantMap { { "demo_mode", true }, { "user_wave", true },
-                                          { "record_processes", false } }
-                                   << "COM1"
-                                   << "60min" << 0 << balancing << true << false << true << false;
+    QTest::newRow("flags flipped")
+        << com1to3
+        << QVariantMap {{"demo_mode", true}, {"user_wave", true}, {"record_processes", false}}
+        << "COM1"
+        << "60min" << 0 << balancing << true << false << true << false;
     QTest::newRow("flags as the store's texts")
         << com1to3
-        << QVariantMap { { "demo_mode", "true" }, { "vibrator_at_end", "true" },
-               { "user_wave", "false" } }
+        << QVariantMap {{"demo_mode", "true"}, {"vibrator_at_end", "true"}, {"user_wave", "false"}}
         << "COM1"
         << "60min" << 0 << balancing << true << true << false << true;
 }
@@ -361,13 +360,13 @@ void TestDialogSettings::loadAndAcceptUnchanged()
     clickButton(dialog, QDialogButtonBox::Ok);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     const QVariantMap written {
-        { SettingsKeys::btPort, port },
-        { SettingsKeys::graphTime, time },
-        { SettingsKeys::demoMode, demo },
-        { SettingsKeys::vibratorAtEnd, vibrator },
-        { SettingsKeys::userWave, play },
-        { SettingsKeys::testData, recordingStored },
-        { SettingsKeys::recordProcesses, record },
+        {SettingsKeys::btPort, port},
+        {SettingsKeys::graphTime, time},
+        {SettingsKeys::demoMode, demo},
+        {SettingsKeys::vibratorAtEnd, vibrator},
+        {SettingsKeys::userWave, play},
+        {SettingsKeys::testData, recordingStored},
+        {SettingsKeys::recordProcesses, record},
     };
     const QVariantMap after = storeContents();
     QCOMPARE(after.keys(), written.keys());
@@ -378,8 +377,8 @@ void TestDialogSettings::loadAndAcceptUnchanged()
 
 void TestDialogSettings::acceptStoresUserChoices()
 {
-    store({ { "bt_port", "COM1" }, { "unrelated", 42 } });
-    DialogSettings dialog(QStringList { "COM1", "COM7" });
+    store({{"bt_port", "COM1"}, {"unrelated", 42}});
+    DialogSettings dialog(QStringList {"COM1", "COM7"});
     portCombo(dialog)->setCurrentIndex(1);
     timeCombo(dialog)->setCurrentIndex(0);
     checkBox(dialog, "cbDemo")->setChecked(true);
@@ -413,9 +412,9 @@ void TestDialogSettings::cancelWritesNothing_data()
     QTest::addColumn<QVariantMap>("stored");
     QTest::addColumn<int>("route");
 
-    const QVariantMap absentPort { { "bt_port", "COM5" }, { "test_data", "Charge 3xLiPo" } };
-    for (const QVariantMap& stored : { QVariantMap(), absentPort }) {
-        const char* name = stored.isEmpty() ? "empty store" : "unmatched values";
+    const QVariantMap absentPort {{"bt_port", "COM5"}, {"test_data", "Charge 3xLiPo"}};
+    for (const QVariantMap &stored : {QVariantMap(), absentPort}) {
+        const char *name = stored.isEmpty() ? "empty store" : "unmatched values";
         QTest::addRow("%s, Cancel button", name) << stored << int(CancelButton);
         QTest::addRow("%s, Escape key", name) << stored << int(EscapeKey);
         QTest::addRow("%s, reject slot", name) << stored << int(RejectSlot);
@@ -428,7 +427,7 @@ void TestDialogSettings::cancelWritesNothing()
     QFETCH(int, route);
     store(stored);
 
-    DialogSettings dialog(QStringList { "COM3", "COM4" });
+    DialogSettings dialog(QStringList {"COM3", "COM4"});
     // Changes that a Cancel must drop.
     portCombo(dialog)->setCurrentIndex(0);
     checkBox(dialog, "cbDemo")->setChecked(true);
@@ -453,7 +452,7 @@ void TestDialogSettings::okWithoutPortStoresEmptyText()
     QCOMPARE(QSettings().value(SettingsKeys::btPort, "COM2").toString(), QString());
 
     // The empty text is now the stored choice: "COM1" is no longer preselected.
-    const DialogSettings dialog(QStringList { "COM1" });
+    const DialogSettings dialog(QStringList {"COM1"});
     QCOMPARE(portCombo(dialog)->currentIndex(), -1);
 }
 

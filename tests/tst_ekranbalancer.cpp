@@ -73,9 +73,9 @@ void TestEkranBalancer::form()
 
     auto *row = qobject_cast<QHBoxLayout *>(column->itemAt(0)->layout());
     QVERIFY(row);
-    const QStringList names { "balancerVoltage", "balancerVoltageMin", "balancerVoltageMax",
-        "balancerVoltageDelta" };
-    const QStringList texts { "0.000 V", "0.000 V", "0.000 V", "0 mV" };
+    const QStringList names {
+        "balancerVoltage", "balancerVoltageMin", "balancerVoltageMax", "balancerVoltageDelta"};
+    const QStringList texts {"0.000 V", "0.000 V", "0.000 V", "0 mV"};
     QCOMPARE(row->count(), 4);
     for (int i = 0; i < 4; ++i) {
         auto *label = qobject_cast<QLabel *>(row->itemAt(i)->widget());
@@ -93,20 +93,20 @@ void TestEkranBalancer::labelTexts_data()
     QTest::addColumn<QVector<int>>("cells");
     QTest::addColumn<QStringList>("texts"); // mean, lowest, highest, spread
 
-    const QVector<int> four { 3345, 3340, 3341, 3343 };
-    const QVector<int> twelve { 3464, 3456, 3458, 3456, 3457, 3460, 3463, 3461, 3460, 3464, 3466,
-        3474 };
+    const QVector<int> four {3345, 3340, 3341, 3343};
+    const QVector<int> twelve {
+        3464, 3456, 3458, 3456, 3457, 3460, 3463, 3461, 3460, 3464, 3466, 3474};
     QTest::newRow("C, four cells")
-        << "C" << 13369 << four << QStringList { "3.342 V", "3.340 V", "3.345 V", "5 mV" };
+        << "C" << 13369 << four << QStringList {"3.342 V", "3.340 V", "3.345 V", "5 mV"};
     QTest::newRow("C, twelve cells")
-        << "C" << 41581 << twelve << QStringList { "3.465 V", "3.456 V", "3.474 V", "18 mV" };
+        << "C" << 41581 << twelve << QStringList {"3.465 V", "3.456 V", "3.474 V", "18 mV"};
     QTest::newRow("de, four cells")
-        << "de_DE" << 13369 << four << QStringList { "3,342 V", "3,340 V", "3,345 V", "5 mV" };
+        << "de_DE" << 13369 << four << QStringList {"3,342 V", "3,340 V", "3,345 V", "5 mV"};
     // Width 5 pads a short number; the spread is grouped by the locale.
-    QTest::newRow("C, wide spread") << "C" << 4000 << QVector<int> { 500, 3500 }
-                                    << QStringList { "2.000 V", "0.500 V", "3.500 V", "3000 mV" };
-    QTest::newRow("de, wide spread") << "de_DE" << 4000 << QVector<int> { 500, 3500 }
-                                     << QStringList { "2,000 V", "0,500 V", "3,500 V", "3.000 mV" };
+    QTest::newRow("C, wide spread") << "C" << 4000 << QVector<int> {500, 3500}
+                                    << QStringList {"2.000 V", "0.500 V", "3.500 V", "3000 mV"};
+    QTest::newRow("de, wide spread") << "de_DE" << 4000 << QVector<int> {500, 3500}
+                                     << QStringList {"2,000 V", "0,500 V", "3,500 V", "3.000 mV"};
 }
 
 void TestEkranBalancer::labelTexts()
@@ -128,7 +128,7 @@ void TestEkranBalancer::labelTexts()
 // A record without cells has no mean cell voltage: it reads 0.
 void TestEkranBalancer::noCells()
 {
-    Tervox3Data data = balancerRecord(13369, { 3345, 3340, 3341, 3343 });
+    Tervox3Data data = balancerRecord(13369, {3345, 3340, 3341, 3343});
     screen->updateData(data);
     data.cellCount = 0;
     screen->updateData(data);
@@ -147,7 +147,7 @@ void TestEkranBalancer::recordReachesTheChart()
     };
     QCOMPARE(greenPixels(), 0);
 
-    Tervox3Data data = balancerRecord(3300, { 3300 });
+    Tervox3Data data = balancerRecord(3300, {3300});
     screen->updateData(data);
     // The one cell's bar: a third of the width, one pixel high on the mean line.
     QCOMPARE(greenPixels(), view->width() / 3);

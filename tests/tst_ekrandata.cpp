@@ -25,23 +25,23 @@ const QString noCells = QStringLiteral(
     "#00D07_____1,00010,13364,00100,193,00000,00000,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,"
     "0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0,0000,0");
 
-const QStringList labelNames = { "dataType", "dataMode", "dataVoltage", "dataCurrent",
-    "dataBalancer", "dataTemp", "dataBalancerPower", "dataResistance", "dataTime", "dataEnergy" };
+const QStringList labelNames = {"dataType", "dataMode", "dataVoltage", "dataCurrent",
+    "dataBalancer", "dataTemp", "dataBalancerPower", "dataResistance", "dataTime", "dataEnergy"};
 
-QStringList texts(const EkranData& screen)
+QStringList texts(const EkranData &screen)
 {
     QStringList result;
-    for (const QString& name : labelNames)
-        result << screen.findChild<QLabel*>(name)->text();
+    for (const QString &name : labelNames)
+        result << screen.findChild<QLabel *>(name)->text();
     return result;
 }
 
-QString voltageText(const EkranData& screen)
+QString voltageText(const EkranData &screen)
 {
-    return screen.findChild<QLabel*>(QStringLiteral("dataVoltage"))->text();
+    return screen.findChild<QLabel *>(QStringLiteral("dataVoltage"))->text();
 }
 
-QString degrees(const char* number)
+QString degrees(const char *number)
 {
     return QLatin1String(number) + QChar(0x00B0) + QLatin1Char('C');
 }
@@ -83,26 +83,26 @@ void TestEkranData::form()
     QCOMPARE(screen.windowTitle(), QStringLiteral("Tervox 3"));
     QCOMPARE(screen.size(), QSize(240, 300));
     QCOMPARE(texts(screen),
-        QStringList({ "---", "---", "00.00V", "00.00A", "-----", "--.-", "", "--.-", "00:00:00",
-            "00.000Ah" }));
+        QStringList({"---", "---", "00.00V", "00.00A", "-----", "--.-", "", "--.-", "00:00:00",
+            "00.000Ah"}));
 
     // The black panel fills the screen, with the read-outs on it.
-    auto* panel = screen.findChild<QWidget*>(QStringLiteral("dataTlo"));
+    auto *panel = screen.findChild<QWidget *>(QStringLiteral("dataTlo"));
     QVERIFY(panel);
     QCOMPARE(screen.layout()->objectName(), QStringLiteral("verticalLayout"));
     QCOMPARE(screen.layout()->count(), 1);
     QCOMPARE(screen.layout()->itemAt(0)->widget(), panel);
     QCOMPARE(screen.layout()->contentsMargins(), QMargins());
     QCOMPARE(screen.layout()->spacing(), 0);
-    auto* rowsLayout = qobject_cast<QVBoxLayout*>(panel->layout());
+    auto *rowsLayout = qobject_cast<QVBoxLayout *>(panel->layout());
     QVERIFY(rowsLayout);
     QCOMPARE(rowsLayout->objectName(), QStringLiteral("verticalLayout_2"));
     QCOMPARE(rowsLayout->spacing(), 0);
     QCOMPARE(rowsLayout->contentsMargins().top(), 0);
     QCOMPARE(rowsLayout->contentsMargins().bottom(), 0);
     QCOMPARE(rowsLayout->count(), 7);
-    for (int index : { 0, 6 }) {
-        QSpacerItem* spacer = rowsLayout->itemAt(index)->spacerItem();
+    for (int index : {0, 6}) {
+        QSpacerItem *spacer = rowsLayout->itemAt(index)->spacerItem();
         QVERIFY(spacer);
         QCOMPARE(spacer->sizeHint(), QSize(20, 40));
         QCOMPARE(spacer->sizePolicy().verticalPolicy(), QSizePolicy::Preferred);
@@ -141,17 +141,17 @@ void TestEkranData::rows()
     QFETCH(QString, right);
 
     EkranData screen(nullptr);
-    auto* panel = screen.findChild<QWidget*>(QStringLiteral("dataTlo"));
-    QLayout* row = panel->layout()->itemAt(index)->layout();
+    auto *panel = screen.findChild<QWidget *>(QStringLiteral("dataTlo"));
+    QLayout *row = panel->layout()->itemAt(index)->layout();
     QVERIFY(row);
     QCOMPARE(row->objectName(), layout);
     QCOMPARE(row->count(), 2);
     for (int i = 0; i < 2; ++i) {
-        auto* label = qobject_cast<QLabel*>(row->itemAt(i)->widget());
+        auto *label = qobject_cast<QLabel *>(row->itemAt(i)->widget());
         QVERIFY(label);
         QCOMPARE(label->objectName(), i == 0 ? left : right);
         QCOMPARE(label->alignment(), Qt::AlignCenter);
-        QCOMPARE(static_cast<QBoxLayout*>(row)->stretch(i), 0);
+        QCOMPARE(static_cast<QBoxLayout *>(row)->stretch(i), 0);
     }
 }
 
@@ -166,51 +166,51 @@ void TestEkranData::showsRecord_data()
 
     QTest::newRow("start-up record")
         << c << QString()
-        << QStringList { "-----", "-----", " 0.00 V", " 0.00 A", "-----", degrees("--.- "), "",
-               "Ri -.---", "00:00:00", "0.000Ah" };
+        << QStringList {"-----", "-----", " 0.00 V", " 0.00 A", "-----", degrees("--.- "), "",
+               "Ri -.---", "00:00:00", "0.000Ah"};
     QTest::newRow("balancing, first line")
         << c << balancingLine
-        << QStringList { " 4xLiFe", "Balancing", "13.37 V", " 0.00 A", "5 mV", degrees("19.3 "),
-               "B: 0 %", "Ri -.---", "00:00:00", "0.000Ah" };
+        << QStringList {" 4xLiFe", "Balancing", "13.37 V", " 0.00 A", "5 mV", degrees("19.3 "),
+               "B: 0 %", "Ri -.---", "00:00:00", "0.000Ah"};
     QTest::newRow("balancing, first line, decimal comma")
         << german << balancingLine
-        << QStringList { " 4xLiFe", "Balancing", "13,37 V", " 0,00 A", "5 mV", degrees("19,3 "),
-               "B: 0 %", "Ri -,---", "00:00:00", "0,000Ah" };
+        << QStringList {" 4xLiFe", "Balancing", "13,37 V", " 0,00 A", "5 mV", degrees("19,3 "),
+               "B: 0 %", "Ri -,---", "00:00:00", "0,000Ah"};
     QTest::newRow("charge, full balancing level")
         << c << fullBalanceLine
-        << QStringList { " 4xLiFe", "Charge", "13.94 V", " 2.30 A", "19 mV", degrees("19.7 "),
-               "B: 100 %", "Ri 0.051", "00:58:40", "2.003Ah" };
+        << QStringList {" 4xLiFe", "Charge", "13.94 V", " 2.30 A", "19 mV", degrees("19.7 "),
+               "B: 100 %", "Ri 0.051", "00:58:40", "2.003Ah"};
     QTest::newRow("charge, completed")
         << c << chargeEndLine
-        << QStringList { " 4xLiFe", "Charge", "14.58 V", " 0.25 A", "7 mV", degrees("19.5 "),
-               "B: 0 %", "Ri 0.064", "01:03:14", "2.069Ah" };
+        << QStringList {" 4xLiFe", "Charge", "14.58 V", " 0.25 A", "7 mV", degrees("19.5 "),
+               "B: 0 %", "Ri 0.064", "01:03:14", "2.069Ah"};
     QTest::newRow("discharge, aborted")
         << c << dischargeEndLine
-        << QStringList { " 4xLiFe", "Discharge", "12.98 V", "-2.29 A", "-----", degrees("19.6 "),
-               "", "Ri -.---", "00:05:03", "0.173Ah" };
+        << QStringList {" 4xLiFe", "Discharge", "12.98 V", "-2.29 A", "-----", degrees("19.6 "), "",
+               "Ri -.---", "00:05:03", "0.173Ah"};
     QTest::newRow("discharge, aborted, decimal comma")
         << german << dischargeEndLine
-        << QStringList { " 4xLiFe", "Discharge", "12,98 V", "-2,29 A", "-----", degrees("19,6 "),
-               "", "Ri -,---", "00:05:03", "0,173Ah" };
+        << QStringList {" 4xLiFe", "Discharge", "12,98 V", "-2,29 A", "-----", degrees("19,6 "), "",
+               "Ri -,---", "00:05:03", "0,173Ah"};
     QTest::newRow("twelve cells balancing")
         << c << twelveCellBalancingLine
-        << QStringList { "12xLiFe", "Charge", "41.58 V", "25.00 A", "18 mV", degrees("30.4 "),
-               "B: 10 %", "Ri 0.088", "00:10:35", "3.774Ah" };
+        << QStringList {"12xLiFe", "Charge", "41.58 V", "25.00 A", "18 mV", degrees("30.4 "),
+               "B: 10 %", "Ri 0.088", "00:10:35", "3.774Ah"};
     QTest::newRow("NiMh without temperature")
         << c << nimhEndLine
-        << QStringList { " 8xNiMh", "Charge", "11.52 V", " 2.00 A", "-----", degrees("--.- "), "",
-               "Ri 0.723", "00:59:16", "1.758Ah" };
+        << QStringList {" 8xNiMh", "Charge", "11.52 V", " 2.00 A", "-----", degrees("--.- "), "",
+               "Ri 0.723", "00:59:16", "1.758Ah"};
     QTest::newRow("NiMh without temperature, decimal comma")
         << german << nimhEndLine
-        << QStringList { " 8xNiMh", "Charge", "11,52 V", " 2,00 A", "-----", degrees("--,- "), "",
-               "Ri 0,723", "00:59:16", "1,758Ah" };
+        << QStringList {" 8xNiMh", "Charge", "11,52 V", " 2,00 A", "-----", degrees("--,- "), "",
+               "Ri 0,723", "00:59:16", "1,758Ah"};
     QTest::newRow("energy in tens of mAh")
         << c << energyInTens
-        << QStringList { " 4xLiFe", "Discharge", "12.98 V", "-2.29 A", "-----", degrees("19.6 "),
-               "", "Ri -.---", "00:05:03", "100.00Ah" };
+        << QStringList {" 4xLiFe", "Discharge", "12.98 V", "-2.29 A", "-----", degrees("19.6 "), "",
+               "Ri -.---", "00:05:03", "100.00Ah"};
     QTest::newRow("no cells") << c << noCells
-                              << QStringList { "-----", "Discharge", "13.36 V", "-0.10 A", "-----",
-                                     degrees("19.3 "), "", "Ri -.---", "00:00:10", "0.000Ah" };
+                              << QStringList {"-----", "Discharge", "13.36 V", "-0.10 A", "-----",
+                                     degrees("19.3 "), "", "Ri -.---", "00:00:10", "0.000Ah"};
 }
 
 void TestEkranData::showsRecord()

@@ -154,38 +154,38 @@ void TestEkranGraph::labelTexts_data()
 
     QTest::addColumn<QString>("secondary");
     QTest::newRow("C, balancing") << "C" << balancingLine
-                                  << QStringList { " 4xLiFe", "Balancing", "13.37 V", " 0.00 A",
-                                         "0.000 Ah", "00:00:00" }
+                                  << QStringList {" 4xLiFe", "Balancing", "13.37 V", " 0.00 A",
+                                         "0.000 Ah", "00:00:00"}
                                   << QString::fromUtf8("T:19.3 °C Ri:-.---  D:5 mV Ib:0.25A B:0%");
     QTest::newRow("C, full balance")
         << "C" << fullBalanceLine
-        << QStringList { " 4xLiFe", "Charge", "13.94 V", " 2.30 A", "2.003 Ah", "00:58:40" }
+        << QStringList {" 4xLiFe", "Charge", "13.94 V", " 2.30 A", "2.003 Ah", "00:58:40"}
         << QString::fromUtf8("T:19.7 °C Ri:0.051  D:19 mV Ib:0.50A B:100%");
     QTest::newRow("C, discharge") << "C" << dischargeEndLine
-                                  << QStringList { " 4xLiFe", "Discharge", "12.98 V", "-2.29 A",
-                                         "0.173 Ah", "00:05:03" }
+                                  << QStringList {" 4xLiFe", "Discharge", "12.98 V", "-2.29 A",
+                                         "0.173 Ah", "00:05:03"}
                                   << QString::fromUtf8("T:19.6 °C Ri:-.--- ");
     QTest::newRow("C, no temperature")
         << "C" << nimhEndLine
-        << QStringList { " 8xNiMh", "Charge", "11.52 V", " 2.00 A", "1.758 Ah", "00:59:16" }
+        << QStringList {" 8xNiMh", "Charge", "11.52 V", " 2.00 A", "1.758 Ah", "00:59:16"}
         << QString::fromUtf8("T:--.- °C Ri:0.723 ");
     QTest::newRow("C, twelve cells")
         << "C" << twelveCellBalancingLine
-        << QStringList { "12xLiFe", "Charge", "41.58 V", "25.00 A", "3.774 Ah", "00:10:35" }
+        << QStringList {"12xLiFe", "Charge", "41.58 V", "25.00 A", "3.774 Ah", "00:10:35"}
         << QString::fromUtf8("T:30.4 °C Ri:0.088  D:18 mV Ib:1.00A B:10%");
 
     // The balancing current is not locale-formatted.
     QTest::newRow("de, balancing")
         << "de_DE" << balancingLine
-        << QStringList { " 4xLiFe", "Balancing", "13,37 V", " 0,00 A", "0,000 Ah", "00:00:00" }
+        << QStringList {" 4xLiFe", "Balancing", "13,37 V", " 0,00 A", "0,000 Ah", "00:00:00"}
         << QString::fromUtf8("T:19,3 °C Ri:-,---  D:5 mV Ib:0.25A B:0%");
     QTest::newRow("de, full balance")
         << "de_DE" << fullBalanceLine
-        << QStringList { " 4xLiFe", "Charge", "13,94 V", " 2,30 A", "2,003 Ah", "00:58:40" }
+        << QStringList {" 4xLiFe", "Charge", "13,94 V", " 2,30 A", "2,003 Ah", "00:58:40"}
         << QString::fromUtf8("T:19,7 °C Ri:0,051  D:19 mV Ib:0.50A B:100%");
     QTest::newRow("de, no temperature")
         << "de_DE" << nimhEndLine
-        << QStringList { " 8xNiMh", "Charge", "11,52 V", " 2,00 A", "1,758 Ah", "00:59:16" }
+        << QStringList {" 8xNiMh", "Charge", "11,52 V", " 2,00 A", "1,758 Ah", "00:59:16"}
         << QString::fromUtf8("T:--,- °C Ri:0,723 ");
 }
 
@@ -271,14 +271,14 @@ void TestEkranGraph::oneCellBeforeAnyRecord()
 void TestEkranGraph::trendArrow_data()
 {
     QTest::addColumn<QList<int>>("voltages"); // mV, one record each
-    QTest::addColumn<QString>("icon"); // after the last record
-    QTest::newRow("first record rises from 0") << QList<int> { 13369 } << risingIcon;
-    QTest::newRow("first record at 0") << QList<int> { 0 } << unchangedIcon;
-    QTest::newRow("unchanged") << QList<int> { 13369, 13369 } << unchangedIcon;
-    QTest::newRow("falling by 1 mV") << QList<int> { 13369, 13368 } << fallingIcon;
-    QTest::newRow("rising by 1 mV") << QList<int> { 13369, 13370 } << risingIcon;
+    QTest::addColumn<QString>("icon");        // after the last record
+    QTest::newRow("first record rises from 0") << QList<int> {13369} << risingIcon;
+    QTest::newRow("first record at 0") << QList<int> {0} << unchangedIcon;
+    QTest::newRow("unchanged") << QList<int> {13369, 13369} << unchangedIcon;
+    QTest::newRow("falling by 1 mV") << QList<int> {13369, 13368} << fallingIcon;
+    QTest::newRow("rising by 1 mV") << QList<int> {13369, 13370} << risingIcon;
     QTest::newRow("against the previous record only")
-        << QList<int> { 13000, 13400, 13300 } << fallingIcon;
+        << QList<int> {13000, 13400, 13300} << fallingIcon;
 }
 
 void TestEkranGraph::trendArrow()
@@ -305,7 +305,7 @@ void TestEkranGraph::samplesReachTheGraph()
     };
 
     Tervox3Data data = parsed(balancingLine);
-    QList<int> probki { 3342, 3342, 3342 };
+    QList<int> probki {3342, 3342, 3342};
     screen->updateData(data, &probki);
     QVERIFY(anyGreen());
 

@@ -14,26 +14,26 @@ using StatusLines::parsed;
 using StatusLines::twelveCellLine;
 using StatusLines::withCells;
 
-QLabel* label(const EkranVoltage& screen, const QString& name)
+QLabel *label(const EkranVoltage &screen, const QString &name)
 {
-    return screen.findChild<QLabel*>(name);
+    return screen.findChild<QLabel *>(name);
 }
 
-QLabel* cell(const EkranVoltage& screen, int index)
+QLabel *cell(const EkranVoltage &screen, int index)
 {
     return label(screen, QStringLiteral("voltageVol%1").arg(index));
 }
 
-QStringList summary(const EkranVoltage& screen)
+QStringList summary(const EkranVoltage &screen)
 {
     QStringList texts;
-    for (const char* name :
-        { "voltageVoltage", "voltageVoltageMin", "voltageVoltageMax", "voltageVoltageDelta" })
+    for (const char *name :
+        {"voltageVoltage", "voltageVoltageMin", "voltageVoltageMax", "voltageVoltageDelta"})
         texts << label(screen, QLatin1String(name))->text();
     return texts;
 }
 
-QStringList grid(const EkranVoltage& screen)
+QStringList grid(const EkranVoltage &screen)
 {
     QStringList texts;
     for (int k = 0; k < Tervox3Data::MaxCells; ++k)
@@ -49,7 +49,7 @@ QStringList padded(QStringList texts)
 }
 
 // One letter per label, from its own style sheet: W white, Y yellow, C cyan, - none.
-QString colours(const EkranVoltage& screen, int count)
+QString colours(const EkranVoltage &screen, int count)
 {
     QString letters;
     for (int k = 0; k < count; ++k) {
@@ -76,7 +76,7 @@ struct Hues
 };
 
 // Counts the clearly coloured pixels of a region of a dark image.
-Hues huesIn(const QImage& image, const QRect& region)
+Hues huesIn(const QImage &image, const QRect &region)
 {
     Hues hues;
     for (int y = region.top(); y <= region.bottom(); ++y) {
@@ -126,55 +126,54 @@ void TestEkranVoltage::form()
     QCOMPARE(screen.objectName(), QStringLiteral("EkranVoltage"));
     QCOMPARE(screen.windowTitle(), QStringLiteral("EkranVoltage"));
     QCOMPARE(screen.size(), QSize(240, 320));
-    QCOMPARE(summary(screen), QStringList({ "0.000 V", "0.000 V", "0.000 V", "0 mV" }));
+    QCOMPARE(summary(screen), QStringList({"0.000 V", "0.000 V", "0.000 V", "0 mV"}));
     QCOMPARE(grid(screen), padded({}));
 
     QCOMPARE(screen.layout()->contentsMargins(), QMargins());
     QCOMPARE(screen.layout()->spacing(), 0);
-    auto* panel = screen.findChild<QWidget*>(QStringLiteral("voltageTlo"));
+    auto *panel = screen.findChild<QWidget *>(QStringLiteral("voltageTlo"));
     QVERIFY(panel);
     QCOMPARE(screen.layout()->itemAt(0)->widget(), panel);
-    auto* column = qobject_cast<QVBoxLayout*>(panel->layout());
+    auto *column = qobject_cast<QVBoxLayout *>(panel->layout());
     QVERIFY(column);
     QCOMPARE(column->spacing(), 2);
     QCOMPARE(column->contentsMargins(), QMargins(0, 0, 0, 10));
     QCOMPARE(column->count(), 4);
 
-    QLayout* summaryRow = column->itemAt(0)->layout();
+    QLayout *summaryRow = column->itemAt(0)->layout();
     QCOMPARE(summaryRow->objectName(), QStringLiteral("horizontalLayout"));
     QCOMPARE(summaryRow->contentsMargins().bottom(), 0);
     QCOMPARE(summaryRow->count(), 4);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(
-            qobject_cast<QLabel*>(summaryRow->itemAt(i)->widget())->alignment(), Qt::AlignCenter);
+            qobject_cast<QLabel *>(summaryRow->itemAt(i)->widget())->alignment(), Qt::AlignCenter);
     QCOMPARE(column->itemAt(2)->layout()->objectName(), QStringLiteral("voltageGridLayout"));
-    for (int index : { 1, 3 }) {
-        QSpacerItem* spacer = column->itemAt(index)->spacerItem();
+    for (int index : {1, 3}) {
+        QSpacerItem *spacer = column->itemAt(index)->spacerItem();
         QVERIFY(spacer);
         QCOMPARE(spacer->sizeHint(), QSize(20, 60));
         QCOMPARE(spacer->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
     }
     // Only the grid takes the height the spacers leave.
-    QCOMPARE(QList<int>({ column->stretch(0), column->stretch(1), column->stretch(2),
-                 column->stretch(3) }),
-        QList<int>({ 0, 0, 1, 0 }));
+    QCOMPARE(QList<int>(
+                 {column->stretch(0), column->stretch(1), column->stretch(2), column->stretch(3)}),
+        QList<int>({0, 0, 1, 0}));
 }
 
 void TestEkranVoltage::gridCells()
 {
     EkranVoltage screen(nullptr);
-    auto* gridLayout = screen.findChild<QGridLayout*>(QStringLiteral("voltageGridLayout"));
+    auto *gridLayout = screen.findChild<QGridLayout *>(QStringLiteral("voltageGridLayout"));
     QVERIFY(gridLayout);
     QCOMPARE(gridLayout->spacing(), 0);
     QCOMPARE(gridLayout->count(), Tervox3Data::MaxCells);
     for (int k = 0; k < Tervox3Data::MaxCells; ++k) {
-        QLabel* label = cell(screen, k);
+        QLabel *label = cell(screen, k);
         QVERIFY2(label, qPrintable(QString::number(k)));
         int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
         gridLayout->getItemPosition(
             gridLayout->indexOf(label), &row, &column, &rowSpan, &columnSpan);
-        QCOMPARE(
-            QList<int>({ row, column, rowSpan, columnSpan }), QList<int>({ k / 4, k % 4, 1, 1 }));
+        QCOMPARE(QList<int>({row, column, rowSpan, columnSpan}), QList<int>({k / 4, k % 4, 1, 1}));
         QCOMPARE(label->alignment(), Qt::AlignCenter);
         // The style sheets address the grid through this property.
         QCOMPARE(label->property("voltageVol"), QVariant(true));
@@ -193,28 +192,28 @@ void TestEkranVoltage::showsRecord_data()
     const QLocale german(QLocale::German, QLocale::Germany);
 
     QTest::newRow("first balancing line")
-        << c << balancingLine << QStringList { "3.342 V", "3.340 V", "3.345 V", "5 mV" }
-        << padded({ " 1: 3.345", " 2: 3.340", " 3: 3.341", " 4: 3.343" }) << "YCWW";
+        << c << balancingLine << QStringList {"3.342 V", "3.340 V", "3.345 V", "5 mV"}
+        << padded({" 1: 3.345", " 2: 3.340", " 3: 3.341", " 4: 3.343"}) << "YCWW";
     QTest::newRow("first balancing line, decimal comma")
-        << german << balancingLine << QStringList { "3,342 V", "3,340 V", "3,345 V", "5 mV" }
-        << padded({ " 1: 3,345", " 2: 3,340", " 3: 3,341", " 4: 3,343" }) << "YCWW";
+        << german << balancingLine << QStringList {"3,342 V", "3,340 V", "3,345 V", "5 mV"}
+        << padded({" 1: 3,345", " 2: 3,340", " 3: 3,341", " 4: 3,343"}) << "YCWW";
     QTest::newRow("twelve cells") << c << twelveCellLine
-                                  << QStringList { "2.872 V", "2.831 V", "2.903 V", "72 mV" }
-                                  << padded({ " 1: 2.854", " 2: 2.847", " 3: 2.897", " 4: 2.831",
+                                  << QStringList {"2.872 V", "2.831 V", "2.903 V", "72 mV"}
+                                  << padded({" 1: 2.854", " 2: 2.847", " 3: 2.897", " 4: 2.831",
                                          " 5: 2.885", " 6: 2.887", " 7: 2.836", " 8: 2.874",
-                                         " 9: 2.846", "10: 2.876", "11: 2.903", "12: 2.852" })
+                                         " 9: 2.846", "10: 2.876", "11: 2.903", "12: 2.852"})
                                   << "WWWCWWWWWWYW";
     QTest::newRow("two highest cells")
-        << c << withCells(4, { 3345, 3340, 3345, 3343 }, 13373)
-        << QStringList { "3.343 V", "3.340 V", "3.345 V", "5 mV" }
-        << padded({ " 1: 3.345", " 2: 3.340", " 3: 3.345", " 4: 3.343" }) << "WCYW";
-    QTest::newRow("all cells equal") << c << withCells(3, { 3300, 3300, 3300 }, 9900)
-                                     << QStringList { "3.300 V", "3.300 V", "3.300 V", "0 mV" }
-                                     << padded({ " 1: 3.300", " 2: 3.300", " 3: 3.300" }) << "WWC";
+        << c << withCells(4, {3345, 3340, 3345, 3343}, 13373)
+        << QStringList {"3.343 V", "3.340 V", "3.345 V", "5 mV"}
+        << padded({" 1: 3.345", " 2: 3.340", " 3: 3.345", " 4: 3.343"}) << "WCYW";
+    QTest::newRow("all cells equal") << c << withCells(3, {3300, 3300, 3300}, 9900)
+                                     << QStringList {"3.300 V", "3.300 V", "3.300 V", "0 mV"}
+                                     << padded({" 1: 3.300", " 2: 3.300", " 3: 3.300"}) << "WWC";
     QTest::newRow("spread over a volt, decimal comma")
-        << german << withCells(2, { 3345, 2290 }, 5636)
-        << QStringList { "2,818 V", "2,290 V", "3,345 V", "1.055 mV" }
-        << padded({ " 1: 3,345", " 2: 2,290" }) << "YC";
+        << german << withCells(2, {3345, 2290}, 5636)
+        << QStringList {"2,818 V", "2,290 V", "3,345 V", "1.055 mV"}
+        << padded({" 1: 3,345", " 2: 2,290"}) << "YC";
 }
 
 void TestEkranVoltage::showsRecord()
@@ -251,9 +250,9 @@ void TestEkranVoltage::twelveCellsAfterSixteen()
     screen.updateData(data);
     const QStringList texts = grid(screen);
     QCOMPARE(texts.mid(0, 12),
-        QStringList({ " 1: 2.854", " 2: 2.847", " 3: 2.897", " 4: 2.831", " 5: 2.885", " 6: 2.887",
-            " 7: 2.836", " 8: 2.874", " 9: 2.846", "10: 2.876", "11: 2.903", "12: 2.852" }));
-    QCOMPARE(texts.mid(12), QStringList({ "", "", "", "" }));
+        QStringList({" 1: 2.854", " 2: 2.847", " 3: 2.897", " 4: 2.831", " 5: 2.885", " 6: 2.887",
+            " 7: 2.836", " 8: 2.874", " 9: 2.846", "10: 2.876", "11: 2.903", "12: 2.852"}));
+    QCOMPARE(texts.mid(12), QStringList({"", "", "", ""}));
     // The labels of the unused cells keep their colour but show nothing.
     QCOMPARE(colours(screen, 16), QStringLiteral("WWWCWWWWWWYWWWWY"));
 }
@@ -264,9 +263,9 @@ void TestEkranVoltage::noCellsBlanksTheGrid()
     Tervox3Data data = parsed(balancingLine);
     screen.updateData(data);
 
-    data = parsed(withCells(0, { 3300 }, 0));
+    data = parsed(withCells(0, {3300}, 0));
     screen.updateData(data);
-    QCOMPARE(summary(screen), QStringList({ "0.000 V", "3.300 V", "3.300 V", "0 mV" }));
+    QCOMPARE(summary(screen), QStringList({"0.000 V", "3.300 V", "3.300 V", "0 mV"}));
     QCOMPARE(grid(screen), padded({}));
 }
 
@@ -283,7 +282,7 @@ void TestEkranVoltage::paintsMarkedCellsInTheirColours()
     const QImage image = screen.grab().toImage();
 
     const auto huesOfCell = [&](int k) {
-        QLabel* label = cell(screen, k);
+        QLabel *label = cell(screen, k);
         return huesIn(image, QRect(label->mapTo(&screen, QPoint(0, 0)), label->size()));
     };
     const Hues first = huesOfCell(0);
@@ -292,7 +291,7 @@ void TestEkranVoltage::paintsMarkedCellsInTheirColours()
     const Hues second = huesOfCell(1);
     QVERIFY(second.cyan > 0);
     QCOMPARE(second.yellow, 0);
-    for (int k : { 2, 3 }) {
+    for (int k : {2, 3}) {
         const Hues plain = huesOfCell(k);
         QVERIFY(plain.white > 0);
         QCOMPARE(plain.yellow + plain.cyan, 0);

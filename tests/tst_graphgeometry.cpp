@@ -67,8 +67,8 @@ void TestGraphGeometry::workedExample()
     QCOMPARE(GraphGeometry::tenMinuteStep(240, 16), 150.0f);
     QCOMPARE(GraphGeometry::sampleCapacity(240, 16), 192);
     QCOMPARE(chart.axis, QLine(0, 140, 240, 140));
-    QCOMPARE(xs(chart.majorTicks), QVector<int>({ 239, 89 }));
-    QCOMPARE(xs(chart.minorTicks), QVector<int>({ 164, 14 }));
+    QCOMPARE(xs(chart.majorTicks), QVector<int>({239, 89}));
+    QCOMPARE(xs(chart.minorTicks), QVector<int>({164, 14}));
     QCOMPARE(chart.majorTicks.first(), QLine(239, 140, 239, 150));
     QCOMPARE(chart.minorTicks.first(), QLine(164, 140, 164, 146));
 
@@ -84,8 +84,8 @@ void TestGraphGeometry::capacity_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("timeWindow");
-    for (int width : { 200, 238, 240, 320 }) {
-        for (int window : { 16, 31, 62 })
+    for (int width : {200, 238, 240, 320}) {
+        for (int window : {16, 31, 62})
             QTest::addRow("%d px, %d min", width, window) << width << window;
     }
 }
@@ -120,7 +120,7 @@ void TestGraphGeometry::noSamples()
 
 void TestGraphGeometry::oneSample()
 {
-    const QList<int> samples { 3000 };
+    const QList<int> samples {3000};
     const GraphGeometry::Chart chart
         = GraphGeometry::chart(QSize(240, 150), 16, &samples, Tervox3Data::LiFe);
     QCOMPARE(chart.columns.size(), 1);
@@ -153,7 +153,7 @@ void TestGraphGeometry::longListShowsNewestCapacity()
 
 void TestGraphGeometry::valuesBeyondScale()
 {
-    const QList<int> high { 3800, 9000 };
+    const QList<int> high {3800, 9000};
     const GraphGeometry::Chart above
         = GraphGeometry::chart(QSize(240, 150), 16, &high, Tervox3Data::LiFe);
     QCOMPARE(above.columns.size(), 2);
@@ -161,7 +161,7 @@ void TestGraphGeometry::valuesBeyondScale()
     QVERIFY(above.columns.at(0).y1() <= 1);
     QCOMPARE(above.newestSample.y1(), 140 - int(6800 * 0.0875f)); // not clamped
 
-    const QList<int> low { 100 };
+    const QList<int> low {100};
     const GraphGeometry::Chart below
         = GraphGeometry::chart(QSize(240, 150), 16, &low, Tervox3Data::LiFe);
     QCOMPARE(below.columns.first(), QLine(237, 140, 237, 139)); // the shortest bar
@@ -170,7 +170,7 @@ void TestGraphGeometry::valuesBeyondScale()
 
 void TestGraphGeometry::referenceLines()
 {
-    const QList<int> samples { 3000 };
+    const QList<int> samples {3000};
     const GraphGeometry::Chart lifepo
         = GraphGeometry::chart(QSize(240, 150), 62, &samples, Tervox3Data::LiFe);
     // 3650 and 2800 mV on 2200 to 3800 mV over 140 px.
@@ -186,7 +186,7 @@ void TestGraphGeometry::narrowWidgetTerminates()
 {
     // Less than a pixel per 10 minutes: one major tick per pixel column.
     const GraphGeometry::Chart chart = GraphGeometry::chart(QSize(3, 40), 62, nullptr, 0);
-    QCOMPARE(xs(chart.majorTicks), QVector<int>({ 2, 1, 0 }));
+    QCOMPARE(xs(chart.majorTicks), QVector<int>({2, 1, 0}));
 }
 
 QTEST_GUILESS_MAIN(TestGraphGeometry)

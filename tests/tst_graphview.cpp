@@ -114,7 +114,7 @@ void TestGraphView::workedExampleAxis()
     const QImage image = paintOnBlack(view);
 
     QCOMPARE(image.pixel(120, base), axisGray);
-    for (int x : { 239, 89, 164, 14 })
+    for (int x : {239, 89, 164, 14})
         QCOMPARE(image.pixel(x, base + 3), axisGray);
     // Major ticks run to the bottom edge, minor ones stop 4 px above it.
     QCOMPARE(image.pixel(239, height - 1), axisGray);
@@ -195,13 +195,13 @@ void TestGraphView::valuesBeyondScale()
     GraphView view(nullptr);
     view.resize(width, height);
 
-    QList<int> high { 9000 };
+    QList<int> high {9000};
     view.updateData(&high, lifeRecord);
     QImage image = paintOnBlack(view);
     QCOMPARE(image.pixel(237, 1), sampleGreen); // clamped column up to the top edge
     QCOMPARE(image.pixel(239, 0), sampleGreen); // newest, drawn past the top
 
-    QList<int> low { 1000 };
+    QList<int> low {1000};
     view.updateData(&low, lifeRecord);
     image = paintOnBlack(view);
     QCOMPARE(image.pixel(237, base - 1), sampleGreen); // the shortest bar

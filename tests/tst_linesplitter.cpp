@@ -29,12 +29,15 @@ void TestLineSplitter::splitsDeliveriesIntoLines_data()
     QTest::newRow("carriage return alone does not end a line")
         << QByteArrayList {"a\rb"} << QStringList() << QByteArray("ab");
     QTest::newRow("empty line") << QByteArrayList {"\n"} << QStringList {QString()} << QByteArray();
-    QTest::newRow("control bytes dropped")
-        << QByteArrayList {QByteArray("a\tb\x01\x1b" "c\n")} << QStringList {"abc"} << QByteArray();
-    QTest::newRow("DEL and C1 controls dropped")
-        << QByteArrayList {QByteArray("a\x7f\x80\x9f" "b\n")} << QStringList {"ab"} << QByteArray();
-    QTest::newRow("soft hyphen dropped")
-        << QByteArrayList {QByteArray("a\xad" "b\n")} << QStringList {"ab"} << QByteArray();
+    QTest::newRow("control bytes dropped") << QByteArrayList {QByteArray("a\tb\x01\x1b"
+                                                                         "c\n")}
+                                           << QStringList {"abc"} << QByteArray();
+    QTest::newRow("DEL and C1 controls dropped") << QByteArrayList {QByteArray("a\x7f\x80\x9f"
+                                                                               "b\n")}
+                                                 << QStringList {"ab"} << QByteArray();
+    QTest::newRow("soft hyphen dropped") << QByteArrayList {QByteArray("a\xad"
+                                                                       "b\n")}
+                                         << QStringList {"ab"} << QByteArray();
     QTest::newRow("other Latin-1 kept")
         << QByteArrayList {QByteArray("\xa0\xb0\xe9\xff\n")}
         << QStringList {QString::fromLatin1("\xa0\xb0\xe9\xff")} << QByteArray();

@@ -4,10 +4,10 @@
 #include "testsupport.h"
 
 #include <QAction>
-#include <QPushButton>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -104,7 +104,7 @@ void TestMainDialog::windowAfterStart()
     const QList<QAction *> barItems = window.menuBar()->actions();
     QCOMPARE(menuTexts(barItems), (QStringList {"Quit", "Menu"}));
     QCOMPARE(menuTexts(barItems.at(1)->menu()->actions()),
-             (QStringList {"Connect", "Disconnect", "Stop", "One Cell", "Settings", "About"}));
+        (QStringList {"Connect", "Disconnect", "Stop", "One Cell", "Settings", "About"}));
 }
 
 void TestMainDialog::menuInDemoMode()
@@ -113,7 +113,7 @@ void TestMainDialog::menuInDemoMode()
     MainDialog window;
     const QList<QAction *> barItems = window.menuBar()->actions();
     QCOMPARE(menuTexts(barItems.at(1)->menu()->actions()),
-             (QStringList {"One Cell", "Settings", "About"}));
+        (QStringList {"One Cell", "Settings", "About"}));
     QCOMPARE(statusText(window), QStringLiteral("Tervox 3 demo mode"));
 }
 
@@ -176,9 +176,15 @@ void TestMainDialog::endMarkerOpensBox_data()
     QTest::addColumn<QString>("flags");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");
-    QTest::newRow("E") << "__E_B" << "Process completed." << "End";
-    QTest::newRow("M") << "__M_B" << "Process aborted by user." << "Aborted";
-    QTest::newRow("S") << "__S_B" << "Error in process !" << "Error";
+    QTest::newRow("E") << "__E_B"
+                       << "Process completed."
+                       << "End";
+    QTest::newRow("M") << "__M_B"
+                       << "Process aborted by user."
+                       << "Aborted";
+    QTest::newRow("S") << "__S_B"
+                       << "Error in process !"
+                       << "Error";
 }
 
 void TestMainDialog::endMarkerOpensBox()
@@ -245,7 +251,7 @@ void TestMainDialog::repeatedEndMarkersReplaceTheBox()
     // Each line closed the previous box and brought its own; only the last is open,
     // and every closed one is released.
     QTRY_VERIFY(std::all_of(boxes.begin(), boxes.end() - 1,
-                            [](const QPointer<QMessageBox> &box) { return box.isNull(); }));
+        [](const QPointer<QMessageBox> &box) { return box.isNull(); }));
     QVERIFY(boxes.last());
     QVERIFY(boxes.last()->isVisible());
 }
@@ -254,8 +260,8 @@ void TestMainDialog::lostEnd_data()
 {
     QTest::addColumn<QString>("next");
     QTest::newRow("time went back") << StatusLines::balancing(5);
-    QTest::newRow("mode changed") << StatusLines::line(QStringLiteral("#04C07____B1"), 20, 13369,
-                                                       {3345, 3340, 3341, 3343});
+    QTest::newRow("mode changed") << StatusLines::line(
+        QStringLiteral("#04C07____B1"), 20, 13369, {3345, 3340, 3341, 3343});
     QTest::newRow("cell type changed")
         << StatusLines::line(QStringLiteral("#04B05____B1"), 20, 13369, {3345, 3340, 3341, 3343});
     QTest::newRow("cell count changed")
@@ -304,7 +310,8 @@ void TestMainDialog::samplesFollowTheScreens()
 {
     MainDialog window;
     feed(window, StatusLines::balancing(0));
-    feed(window, StatusLines::line(QStringLiteral("#04B07____B1"), 5, 13372, {3343, 3343, 3343, 3343}));
+    feed(window,
+        StatusLines::line(QStringLiteral("#04B07____B1"), 5, 13372, {3343, 3343, 3343, 3343}));
     QCOMPARE(window.sampleHistory(), (QList<int> {3342, 3343}));
 }
 
@@ -328,7 +335,8 @@ void TestMainDialog::exitQuestionNoKeepsWindow()
         QVERIFY(question);
         QCOMPARE(question->windowTitle(), QStringLiteral("Exit"));
         QCOMPARE(question->text(), QStringLiteral("Do you want to leave the application ?"));
-        QCOMPARE(static_cast<QAbstractButton *>(question->defaultButton()), question->button(QMessageBox::No));
+        QCOMPARE(static_cast<QAbstractButton *>(question->defaultButton()),
+            question->button(QMessageBox::No));
         question->button(QMessageBox::No)->click();
     });
     window.menuBar()->actions().at(0)->trigger();
@@ -347,8 +355,8 @@ void TestMainDialog::closingTheWindowClosesTheBox()
     QTRY_VERIFY(box.isNull());
     // Nothing is left on screen that would keep the program running.
     const QWidgetList windows = QApplication::topLevelWidgets();
-    QVERIFY(std::none_of(windows.begin(), windows.end(),
-                         [](const QWidget *widget) { return widget->isVisible(); }));
+    QVERIFY(std::none_of(
+        windows.begin(), windows.end(), [](const QWidget *widget) { return widget->isVisible(); }));
 }
 
 QTEST_MAIN(TestMainDialog)

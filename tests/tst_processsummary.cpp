@@ -165,10 +165,10 @@ void TestProcessSummary::textOfCharge()
     }
     const QString energy = QString::number(independentEnergyWh(lines), 'f', 1)
                                .replace(QLatin1Char('.'), decimalPoint);
-    const QStringList expected { QStringLiteral("Duration: 1:03:14"),
+    const QStringList expected {QStringLiteral("Duration: 1:03:14"),
         // No thousands separator, in any locale.
         QStringLiteral("Charge: 2069 mAh"), QStringLiteral("Energy: %1 Wh").arg(energy),
-        temperatureLine, cellsLine };
+        temperatureLine, cellsLine};
     QCOMPARE(summary.text().split(QLatin1Char('\n')), expected);
 }
 
@@ -178,8 +178,8 @@ void TestProcessSummary::processWithoutTemperatureOrCells()
     summary.addLine(chargeLine(100, 12000, 2000, 0, 10));
     summary.addLine(chargeLine(3700, 12000, 2000, 0, 2010));
     QCOMPARE(summary.text().split(QLatin1Char('\n')),
-        QStringList({ QStringLiteral("Duration: 1:00:00"), QStringLiteral("Charge: 2010 mAh"),
-            QStringLiteral("Energy: 24.0 Wh") }));
+        QStringList({QStringLiteral("Duration: 1:00:00"), QStringLiteral("Charge: 2010 mAh"),
+            QStringLiteral("Energy: 24.0 Wh")}));
 }
 
 // 10 W at 0 s rising to 30 W at 3600 s: 20 Wh (10 Wh or 30 Wh with a rectangle rule).
@@ -213,8 +213,8 @@ void TestProcessSummary::temperatureIgnoresMissingReadings()
 void TestProcessSummary::cellsFromLastLineWithCellData()
 {
     ProcessSummary summary;
-    summary.addLine(cellLine(0, { 3300, 3310, 3290 }));
-    summary.addLine(cellLine(5, { 3401, 3420, 3399 }));
+    summary.addLine(cellLine(0, {3300, 3310, 3290}));
+    summary.addLine(cellLine(5, {3401, 3420, 3399}));
     summary.addLine(chargeLine(10, 13000, 1000));
     QVERIFY(summary.hasCells());
     QCOMPARE(summary.lowestCellVoltage(), 3399);
@@ -227,7 +227,7 @@ void TestProcessSummary::reset()
 {
     ProcessSummary summary;
     QVERIFY(summary.isEmpty());
-    summary.addLine(cellLine(0, { 3300, 3310 }));
+    summary.addLine(cellLine(0, {3300, 3310}));
     summary.addLine(chargeLine(60, 10000, 1000, 250, 17));
     QVERIFY(!summary.isEmpty());
     summary.reset();

@@ -13,16 +13,16 @@ namespace {
 
 // A status line with per-cell data whose cells hold the given voltages (mV); the
 // parser then works out the highest and lowest cell as it does for the charger.
-Tervox3Data recordWithCells(int cellCount, const QList<int>& millivolts)
+Tervox3Data recordWithCells(int cellCount, const QList<int> &millivolts)
 {
     return StatusLines::parsed(StatusLines::withCells(cellCount, millivolts, 13369));
 }
 
 // One letter per cell: W white, Y yellow, C cyan.
-QString styleLetters(const QStringList& styles)
+QString styleLetters(const QStringList &styles)
 {
     QString letters;
-    for (const QString& style : styles) {
+    for (const QString &style : styles) {
         if (style == ReadoutFormat::whiteStyle)
             letters += QLatin1Char('W');
         else if (style == ReadoutFormat::yellowStyle)
@@ -196,25 +196,25 @@ void TestReadoutFormat::cellStyleSheets_data()
     QTest::addColumn<QList<int>>("millivolts");
     QTest::addColumn<QString>("colours");
 
-    QTest::newRow("first balancing line") << 4 << QList<int> { 3345, 3340, 3341, 3343 } << "YCWW";
+    QTest::newRow("first balancing line") << 4 << QList<int> {3345, 3340, 3341, 3343} << "YCWW";
     QTest::newRow("highest shared: the higher cell number wins")
-        << 4 << QList<int> { 3345, 3340, 3345, 3343 } << "WCYW";
+        << 4 << QList<int> {3345, 3340, 3345, 3343} << "WCYW";
     QTest::newRow("lowest shared: the higher cell number wins")
-        << 4 << QList<int> { 3340, 3345, 3340, 3343 } << "WYCW";
+        << 4 << QList<int> {3340, 3345, 3340, 3343} << "WYCW";
     QTest::newRow("all equal: last cell cyan, none yellow")
-        << 4 << QList<int> { 3300, 3300, 3300, 3300 } << "WWWC";
-    QTest::newRow("one cell") << 1 << QList<int> { 3300 } << "C";
-    QTest::newRow("two levels only") << 3 << QList<int> { 3300, 3400, 3400 } << "CWY";
+        << 4 << QList<int> {3300, 3300, 3300, 3300} << "WWWC";
+    QTest::newRow("one cell") << 1 << QList<int> {3300} << "C";
+    QTest::newRow("two levels only") << 3 << QList<int> {3300, 3400, 3400} << "CWY";
     QTest::newRow("sixteen cells") << 16
-                                   << QList<int> { 3300, 3301, 3302, 3303, 3304, 3305, 3306, 3307,
-                                          3308, 3309, 3310, 3311, 3312, 3313, 3314, 3315 }
+                                   << QList<int> {3300, 3301, 3302, 3303, 3304, 3305, 3306, 3307,
+                                          3308, 3309, 3310, 3311, 3312, 3313, 3314, 3315}
                                    << "CWWWWWWWWWWWWWWY";
-    QTest::newRow("no cells") << 0 << QList<int> { 3300 } << "";
+    QTest::newRow("no cells") << 0 << QList<int> {3300} << "";
     // The header has room for 99 cells; the record holds 16.
     QTest::newRow("cell count beyond the record")
         << 20
-        << QList<int> { 3300, 3301, 3302, 3303, 3304, 3305, 3306, 3307, 3308, 3309, 3310, 3311,
-               3312, 3313, 3314, 3290 }
+        << QList<int> {3300, 3301, 3302, 3303, 3304, 3305, 3306, 3307, 3308, 3309, 3310, 3311, 3312,
+               3313, 3314, 3290}
         << "WWWWWWWWWWWWWWYC";
 }
 

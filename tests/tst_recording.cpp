@@ -91,10 +91,9 @@ void TestRecording::connectAndSend(MainDialog &window, const QByteArray &bytes, 
 void TestRecording::twoProcessesGiveTwoFiles()
 {
     const QStringList balancing {StatusLines::balancing(0), StatusLines::balancing(5),
-                                 QStringLiteral("#garbled line"),
-                                 StatusLines::balancing(10, QStringLiteral("__M_B"))};
-    const QStringList discharge {StatusLines::discharge(0), StatusLines::discharge(5),
-                                 StatusLines::discharge(7)};
+        QStringLiteral("#garbled line"), StatusLines::balancing(10, QStringLiteral("__M_B"))};
+    const QStringList discharge {
+        StatusLines::discharge(0), StatusLines::discharge(5), StatusLines::discharge(7)};
     MainDialog window;
     window.show();
     connectAndSend(window, wire(balancing) + wire(discharge), 7);
@@ -128,7 +127,9 @@ void TestRecording::unwritableFolderKeepsMonitoring()
     MainDialog window;
     connectAndSend(window, wire({StatusLines::discharge(0), StatusLines::discharge(5)}), 5);
     QCOMPARE(window.record().voltage, 13364);
-    QVERIFY(window.findChild<QLabel *>(QStringLiteral("dataVoltage"))->text().contains(QStringLiteral("13")));
+    QVERIFY(window.findChild<QLabel *>(QStringLiteral("dataVoltage"))
+                ->text()
+                .contains(QStringLiteral("13")));
     QVERIFY(QFileInfo(folder).isFile());
 }
 

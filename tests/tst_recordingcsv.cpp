@@ -141,9 +141,8 @@ void TestRecordingCsv::fixture()
         fields("635,Charge,LiFe,12,_,_,B,41581,24998,30.4,3774,88,3464,0,3456,0,3458,0,3456,0,"
                "3457,0,3460,0,3463,0,3461,0,3460,0,3464,0,3466,0,3474,10"));
     QCOMPARE(rows.at(3), fields("303,Discharge,LiFe,4,M,_,_,12980,2294,19.6,173,") + empty(24));
-    const QStringList oddRow { "3794", "Charge", "LiFe", "4", "\"", QStringLiteral("\u00e9"), "B",
-        "14584", "247", "-0.5", "2069", "64", "3649", "0", "3651", "0", "3650", "0", "3644",
-        "100" };
+    const QStringList oddRow {"3794", "Charge", "LiFe", "4", "\"", QStringLiteral("\u00e9"), "B",
+        "14584", "247", "-0.5", "2069", "64", "3649", "0", "3651", "0", "3650", "0", "3644", "100"};
     QCOMPARE(rows.at(4), oddRow + empty(16));
 }
 

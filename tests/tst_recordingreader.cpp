@@ -22,7 +22,7 @@ QVector<Line> readAll(const QByteArray &bytes)
     RecordingReader reader(&buffer);
     QVector<Line> lines;
     while (reader.readLine()) {
-        lines.append({ reader.text(), reader.isTruncated() });
+        lines.append({reader.text(), reader.isTruncated()});
         if (reader.lineNumber() != lines.size())
             qFatal("line number out of step");
     }
@@ -59,13 +59,13 @@ void TestRecordingReader::splitsLines_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("empty input") << QByteArray() << QStringList();
-    QTest::newRow("CR LF") << QByteArray("#a\r\n#b\r\n") << QStringList { "#a", "#b" };
-    QTest::newRow("LF") << QByteArray("#a\n#b\n") << QStringList { "#a", "#b" };
-    QTest::newRow("no final line feed") << QByteArray("#a\r\n#b") << QStringList { "#a", "#b" };
+    QTest::newRow("CR LF") << QByteArray("#a\r\n#b\r\n") << QStringList {"#a", "#b"};
+    QTest::newRow("LF") << QByteArray("#a\n#b\n") << QStringList {"#a", "#b"};
+    QTest::newRow("no final line feed") << QByteArray("#a\r\n#b") << QStringList {"#a", "#b"};
     QTest::newRow("empty lines count")
-        << QByteArray("\n\r\n#a\n\n") << QStringList { "", "", "#a", "" };
-    QTest::newRow("trimmed like the demo") << QByteArray(" \t#a \r\r\n") << QStringList { "#a" };
-    QTest::newRow("CR alone ends no line") << QByteArray("#a\r#b\n") << QStringList { "#a\r#b" };
+        << QByteArray("\n\r\n#a\n\n") << QStringList {"", "", "#a", ""};
+    QTest::newRow("trimmed like the demo") << QByteArray(" \t#a \r\r\n") << QStringList {"#a"};
+    QTest::newRow("CR alone ends no line") << QByteArray("#a\r#b\n") << QStringList {"#a\r#b"};
 }
 
 void TestRecordingReader::splitsLines()

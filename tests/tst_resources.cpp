@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int LineLength = 158; // characters of a status line
-constexpr int LineBytes = 160; // with CR LF
+constexpr int LineBytes = 160;  // with CR LF
 
 using HeaderRanges = QVector<QPair<int, QString>>; // first line, header
 
@@ -76,8 +76,8 @@ LabelLook labelLook(const QString &panelName, const QString &labelName, bool vol
     if (voltageVol)
         label->setProperty("voltageVol", true);
     label->ensurePolished();
-    return { label->font().bold(), label->font().pixelSize(),
-        label->palette().color(QPalette::WindowText) };
+    return {label->font().bold(), label->font().pixelSize(),
+        label->palette().color(QPalette::WindowText)};
 }
 
 void applyStyleSheet(const QString &path)
@@ -159,11 +159,11 @@ void TestResources::init()
 void TestResources::treeHoldsExactlyTheResourceFiles()
 {
     QCOMPARE(sortedEntries(QStringLiteral(":/files")),
-        QStringList({ "B04-7.acp", "C04-7.acp", "C08-1.acp", "C12-7.acp", "D04-7.acp",
-            "application-qvga.qss", "application-vga.qss", "nostyle.qss" }));
+        QStringList({"B04-7.acp", "C04-7.acp", "C08-1.acp", "C12-7.acp", "D04-7.acp",
+            "application-qvga.qss", "application-vga.qss", "nostyle.qss"}));
     QCOMPARE(sortedEntries(QStringLiteral(":/icons")),
-        QStringList({ "cancel.png", "error.png", "finish.png", "ic_launcher.ico", "tervox3.png",
-            "wdol.png", "wgore.png", "wnic.png" }));
+        QStringList({"cancel.png", "error.png", "finish.png", "ic_launcher.ico", "tervox3.png",
+            "wdol.png", "wgore.png", "wnic.png"}));
 }
 
 void TestResources::styleSheetFiles()
@@ -171,8 +171,8 @@ void TestResources::styleSheetFiles()
     QFile empty(QStringLiteral(":/files/nostyle.qss"));
     QVERIFY(empty.open(QIODevice::ReadOnly));
     QCOMPARE(empty.size(), qint64(0));
-    for (const QString &path : { QStringLiteral(":/files/application-qvga.qss"),
-             QStringLiteral(":/files/application-vga.qss") }) {
+    for (const QString &path : {QStringLiteral(":/files/application-qvga.qss"),
+             QStringLiteral(":/files/application-vga.qss")}) {
         const QByteArray sheet = resource(path);
         QVERIFY2(sheet.size() > 2000, qPrintable(path));
         QCOMPARE(sheet.count('{'), sheet.count('}'));
@@ -230,7 +230,7 @@ void TestResources::trendMarksShowOnBlack()
             if (c.alpha() == 0)
                 continue;
             ++opaque;
-            QVERIFY2(std::max({ c.red(), c.green(), c.blue() }) >= 150,
+            QVERIFY2(std::max({c.red(), c.green(), c.blue()}) >= 150,
                 qPrintable(QStringLiteral("dark pixel at %1,%2").arg(x).arg(y)));
         }
     }
@@ -407,21 +407,21 @@ void TestResources::headerSequence_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<HeaderRanges>("ranges");
     QTest::newRow("B04-7") << QStringLiteral("B04-7")
-                           << HeaderRanges { { 0, QStringLiteral("#04B07____B1") },
-                                  { 61, QStringLiteral("#04B07__M_B1") } };
+                           << HeaderRanges {{0, QStringLiteral("#04B07____B1")},
+                                  {61, QStringLiteral("#04B07__M_B1")}};
     QTest::newRow("C04-7") << QStringLiteral("C04-7")
-                           << HeaderRanges { { 0, QStringLiteral("#04C07____B2") },
-                                  { 719, QStringLiteral("#04C07___EB2") },
-                                  { 769, QStringLiteral("#04C07__EEB2") } };
+                           << HeaderRanges {{0, QStringLiteral("#04C07____B2")},
+                                  {719, QStringLiteral("#04C07___EB2")},
+                                  {769, QStringLiteral("#04C07__EEB2")}};
     QTest::newRow("D04-7") << QStringLiteral("D04-7")
-                           << HeaderRanges { { 0, QStringLiteral("#04D07_____1") },
-                                  { 61, QStringLiteral("#04D07__M__1") } };
+                           << HeaderRanges {{0, QStringLiteral("#04D07_____1")},
+                                  {61, QStringLiteral("#04D07__M__1")}};
     QTest::newRow("C12-7") << QStringLiteral("C12-7")
-                           << HeaderRanges { { 0, QStringLiteral("#12C07____B4") } };
+                           << HeaderRanges {{0, QStringLiteral("#12C07____B4")}};
     QTest::newRow("C08-1") << QStringLiteral("C08-1")
-                           << HeaderRanges { { 0, QStringLiteral("#08C01_____4") },
-                                  { 646, QStringLiteral("#08C01___I_4") },
-                                  { 712, QStringLiteral("#08C01__EE_4") } };
+                           << HeaderRanges {{0, QStringLiteral("#08C01_____4")},
+                                  {646, QStringLiteral("#08C01___I_4")},
+                                  {712, QStringLiteral("#08C01__EE_4")}};
 }
 
 void TestResources::headerSequence()
@@ -521,9 +521,9 @@ void TestResources::course_data()
     QTest::addColumn<int>("currentTolerance");
     QTest::addColumn<int>("temperatureMin"); // 0.1 degree Celsius
     QTest::addColumn<int>("temperatureMax");
-    QTest::addColumn<int>("energy"); // mAh at the end
+    QTest::addColumn<int>("energy");        // mAh at the end
     QTest::addColumn<int>("resistanceMax"); // milliohms
-    QTest::addColumn<int>("cellMin"); // mV, whole recording; 0: no bound stated
+    QTest::addColumn<int>("cellMin");       // mV, whole recording; 0: no bound stated
     QTest::addColumn<int>("cellMax");
     QTest::newRow("B04-7") << QStringLiteral("B04-7") << 13368 << 13370 << 0 << 0 << 190 << 196 << 0
                            << 0 << 3340 << 3346;
@@ -570,7 +570,7 @@ void TestResources::course()
     QVERIFY(extreme(&Tervox3Data::current, true) <= fullCurrent + currentTolerance);
     QCOMPARE(records.last().energy, energy);
 
-    double charge = 0; // mAh: current integrated over time
+    double charge = 0;     // mAh: current integrated over time
     bool rampDone = false; // a line at 65 s carries the full current
     for (int n = 0; n < records.size(); ++n) {
         const Tervox3Data &data = records.at(n);
@@ -609,7 +609,7 @@ void TestResources::balancingLevels_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("firstLevel"); // first line with any balancing level, -1: none
-    QTest::addColumn<int>("firstFull"); // first line with a cell at 100 %, -1: none
+    QTest::addColumn<int>("firstFull");  // first line with a cell at 100 %, -1: none
     QTest::newRow("B04-7") << QStringLiteral("B04-7") << -1 << -1;
     QTest::newRow("C04-7") << QStringLiteral("C04-7") << 696 << 704;
     QTest::newRow("C12-7") << QStringLiteral("C12-7") << 127 << -1;
@@ -655,7 +655,7 @@ void TestResources::generatorReproducesCommittedFiles()
 void TestResources::generatorKnowsOnlyTheFiveRecordings()
 {
     QCOMPARE(DemoRecordingGenerator::names(),
-        QStringList({ "B04-7", "C04-7", "D04-7", "C12-7", "C08-1" }));
+        QStringList({"B04-7", "C04-7", "D04-7", "C12-7", "C08-1"}));
     QVERIFY(DemoRecordingGenerator::lines(QStringLiteral("b04-7")).isEmpty());
     QVERIFY(DemoRecordingGenerator::fileContent(QStringLiteral("X99-9")).isEmpty());
 }

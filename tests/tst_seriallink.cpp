@@ -115,12 +115,14 @@ void TestSerialLink::linesReachTheDataScreen()
     send(line.left(50));
     send(line.mid(50) + "\r");
     send("\n" + StatusLines::balancing(5).toLatin1() + "\r\n"
-         + StatusLines::line(QStringLiteral("#04B07____B1"), 10, 13372, {3343, 3343, 3343, 3343})
-               .toLatin1()
-         + "\r\n");
+        + StatusLines::line(QStringLiteral("#04B07____B1"), 10, 13372, {3343, 3343, 3343, 3343})
+              .toLatin1()
+        + "\r\n");
     QTRY_COMPARE(window.record().time, 10);
     QCOMPARE(window.sampleHistory(), (QList<int> {3342, 3342, 3343}));
-    QVERIFY(window.findChild<QLabel *>(QStringLiteral("dataVoltage"))->text().contains(QStringLiteral("13")));
+    QVERIFY(window.findChild<QLabel *>(QStringLiteral("dataVoltage"))
+                ->text()
+                .contains(QStringLiteral("13")));
 }
 
 void TestSerialLink::connectWhileOpenChangesNothing()
@@ -165,7 +167,8 @@ void TestSerialLink::disconnectTexts()
     invoke(window, "onDisconnect");
     QCOMPARE(statusText(window), QStringLiteral("Disconnect from ") + pty->monitorEnd);
     invoke(window, "onDisconnect");
-    QCOMPARE(statusText(window), QStringLiteral("Port ") + pty->monitorEnd + QStringLiteral(" is closed."));
+    QCOMPARE(statusText(window),
+        QStringLiteral("Port ") + pty->monitorEnd + QStringLiteral(" is closed."));
     // Bytes sent after a disconnect reach nobody.
     send(StatusLines::balancing(0).toLatin1() + "\r\n");
     QTest::qWait(200);

@@ -77,17 +77,15 @@ void TestSerialPortDiscovery::portNameLessThan()
 
 void TestSerialPortDiscovery::sortPortNames()
 {
-    QStringList names { "COM10", "LPT1", "COM2", "", "COM9", "COMx", "COM3", "COM", "COM3",
-        "COM1" };
+    QStringList names {"COM10", "LPT1", "COM2", "", "COM9", "COMx", "COM3", "COM", "COM3", "COM1"};
     SerialPortDiscovery::sortPortNames(names);
 
     QCOMPARE(names.size(), 10);
     QCOMPARE(names.first(), QString());
     // "COM" and "COMx" both count as 0 and may come in either order.
-    QCOMPARE((QSet<QString> { names.at(1), names.at(2) }), (QSet<QString> { "COM", "COMx" }));
+    QCOMPARE((QSet<QString> {names.at(1), names.at(2)}), (QSet<QString> {"COM", "COMx"}));
     // Duplicates are kept, not merged.
-    QCOMPARE(
-        names.mid(3), (QStringList { "COM1", "COM2", "COM3", "COM3", "COM9", "COM10", "LPT1" }));
+    QCOMPARE(names.mid(3), (QStringList {"COM1", "COM2", "COM3", "COM3", "COM9", "COM10", "LPT1"}));
 }
 
 void TestSerialPortDiscovery::portsForDialog_data()
@@ -96,15 +94,15 @@ void TestSerialPortDiscovery::portsForDialog_data()
     QTest::addColumn<bool>("windowsNaming");
     QTest::addColumn<QStringList>("offered");
 
-    const QStringList mixed { "", "COM2", "LPT1", "COM10", "com3", "ttyUSB0", "COM2", "rfcomm0" };
+    const QStringList mixed {"", "COM2", "LPT1", "COM10", "com3", "ttyUSB0", "COM2", "rfcomm0"};
     QTest::newRow("windows keeps COM names, duplicates too")
-        << mixed << true << QStringList { "COM2", "COM10", "COM2" };
+        << mixed << true << QStringList {"COM2", "COM10", "COM2"};
     QTest::newRow("elsewhere every non-empty name")
         << mixed << false
-        << QStringList { "COM2", "LPT1", "COM10", "com3", "ttyUSB0", "COM2", "rfcomm0" };
+        << QStringList {"COM2", "LPT1", "COM10", "com3", "ttyUSB0", "COM2", "rfcomm0"};
     QTest::newRow("windows, nothing discovered") << QStringList() << true << QStringList();
-    QTest::newRow("elsewhere, only unreadable") << QStringList { "", "" } << false << QStringList();
-    QTest::newRow("windows, no COM port") << QStringList { "LPT1", "" } << true << QStringList();
+    QTest::newRow("elsewhere, only unreadable") << QStringList {"", ""} << false << QStringList();
+    QTest::newRow("windows, no COM port") << QStringList {"LPT1", ""} << true << QStringList();
 }
 
 void TestSerialPortDiscovery::portsForDialog()
@@ -123,7 +121,7 @@ void TestSerialPortDiscovery::discoverSerialPorts()
     QVERIFY(std::is_sorted(names.begin(), names.end(), SerialPortDiscovery::portNameLessThan));
     // One entry per present port, under the name QSerialPort opens it by.
     QStringList present;
-    for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts())
+    for (const QSerialPortInfo &port : QSerialPortInfo::availablePorts())
         present.append(port.portName());
     QStringList sortedNames = names;
     sortedNames.sort();

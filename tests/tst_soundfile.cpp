@@ -54,7 +54,7 @@ void TestSoundFile::eventSoundPath()
 void TestSoundFile::userSoundPath()
 {
     QCOMPARE(SoundFile::userSoundPath(dir.path()),
-             QDir::toNativeSeparators(dir.filePath(QStringLiteral("t3_mp3.wav"))));
+        QDir::toNativeSeparators(dir.filePath(QStringLiteral("t3_mp3.wav"))));
     QCOMPARE(SoundFile::languageSuffix(QLocale::Poland), QStringLiteral("_pl"));
     QCOMPARE(SoundFile::languageSuffix(QLocale::Germany), QStringLiteral("_de"));
     QCOMPARE(SoundFile::languageSuffix(QLocale::France), QString());

@@ -136,7 +136,7 @@ void TestStatusLineCheck::agreesOnRecording()
 void TestStatusLineCheck::agreesOnMutatedLines()
 {
     const QString alphabet = QStringLiteral("#,0123456789:BCDMXE_ -+.\t") + QChar(0) + QChar(0xE9);
-    const QStringList seeds { balancingLine, twelveCellLine, nimhEndLine };
+    const QStringList seeds {balancingLine, twelveCellLine, nimhEndLine};
     QRandomGenerator random(4711);
     int failing = 0;
     for (int i = 0; i < 20000; ++i) {

@@ -167,12 +167,12 @@ void TestTervox3Data::failedParseWritesUpToTheFailingStep_data()
                                   << 'x' << 999 << 999 << 999 << 999;
     QTest::newRow("cell type 0A") << withHeader(QStringLiteral("#04B0A____B1")) << 4 << 2 << 5
                                   << 'x' << 999 << 999 << 999 << 999;
-    QTest::newRow("bad time") << withField(balancingLine, 1, QStringLiteral("0x000")) << 4 << 2
-                              << 7 << 'B' << 0 << 999 << 999 << 999;
-    QTest::newRow("empty voltage") << withField(balancingLine, 2, QString()) << 4 << 2 << 7 << 'B'
-                                   << 0 << 0 << 999 << 999;
-    QTest::newRow("bad temperature") << withField(balancingLine, 4, QStringLiteral("1.3")) << 4
-                                     << 2 << 7 << 'B' << 0 << 13369 << 0 << 999;
+    QTest::newRow("bad time") << withField(balancingLine, 1, QStringLiteral("0x000")) << 4 << 2 << 7
+                              << 'B' << 0 << 999 << 999 << 999;
+    QTest::newRow("empty voltage")
+        << withField(balancingLine, 2, QString()) << 4 << 2 << 7 << 'B' << 0 << 0 << 999 << 999;
+    QTest::newRow("bad temperature") << withField(balancingLine, 4, QStringLiteral("1.3")) << 4 << 2
+                                     << 7 << 'B' << 0 << 13369 << 0 << 999;
     QTest::newRow("bad voltage of pair 4")
         << withField(balancingLine, 7 + 2 * 4, QStringLiteral("abcd")) << 4 << 2 << 7 << 'B' << 0
         << 13369 << 193 << 0;
@@ -293,14 +293,22 @@ void TestTervox3Data::names_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("modeName");
     QTest::addColumn<QString>("cellTypeName");
-    QTest::newRow("0") << 0 << "Charge" << "NiCd";
-    QTest::newRow("1") << 1 << "Discharge" << "NiMh";
-    QTest::newRow("2") << 2 << "Balancing" << "Pb";
-    QTest::newRow("3") << 3 << "None" << "RAM";
-    QTest::newRow("7") << 7 << "" << "LiFe";
-    QTest::newRow("11") << 11 << "" << "LiHV";
-    QTest::newRow("12") << 12 << "" << "None";
-    QTest::newRow("-1") << -1 << "" << "None";
+    QTest::newRow("0") << 0 << "Charge"
+                       << "NiCd";
+    QTest::newRow("1") << 1 << "Discharge"
+                       << "NiMh";
+    QTest::newRow("2") << 2 << "Balancing"
+                       << "Pb";
+    QTest::newRow("3") << 3 << "None"
+                       << "RAM";
+    QTest::newRow("7") << 7 << ""
+                       << "LiFe";
+    QTest::newRow("11") << 11 << ""
+                        << "LiHV";
+    QTest::newRow("12") << 12 << ""
+                        << "None";
+    QTest::newRow("-1") << -1 << ""
+                        << "None";
 }
 
 void TestTervox3Data::names()
@@ -313,10 +321,10 @@ void TestTervox3Data::names()
 void TestTervox3Data::toStringOfDefaultRecord()
 {
     QCOMPARE(Tervox3Data().toString(),
-             QStringLiteral("Tervox3Data [mode=None, cellType=None, flag1=_, flag2=_, flag3=_, "
-                            "flag4=_, flag5=_, ballansingCurrent=0, time=0, hour=0, minute=0, "
-                            "second=0, voltage=0, current=0, temperature=0, energy=0, "
-                            "internalResistance=0, cellCount=0]"));
+        QStringLiteral("Tervox3Data [mode=None, cellType=None, flag1=_, flag2=_, flag3=_, "
+                       "flag4=_, flag5=_, ballansingCurrent=0, time=0, hour=0, minute=0, "
+                       "second=0, voltage=0, current=0, temperature=0, energy=0, "
+                       "internalResistance=0, cellCount=0]"));
 }
 
 void TestTervox3Data::toStringOfParsedLine()
@@ -325,10 +333,10 @@ void TestTervox3Data::toStringOfParsedLine()
     QVERIFY(data.parse(withField(balancingLine, 1, QStringLiteral("03794"))));
     data.current = -5;
     QCOMPARE(data.toString(),
-             QStringLiteral("Tervox3Data [mode=Balancing, cellType=LiFe, flag1=_, flag2=_, "
-                            "flag3=_, flag4=_, flag5=B, ballansingCurrent=250, time=3794, hour=1, "
-                            "minute=3, second=14, voltage=13369, current=-5, temperature=193, "
-                            "energy=0, internalResistance=0, cellCount=4]"));
+        QStringLiteral("Tervox3Data [mode=Balancing, cellType=LiFe, flag1=_, flag2=_, "
+                       "flag3=_, flag4=_, flag5=B, ballansingCurrent=250, time=3794, hour=1, "
+                       "minute=3, second=14, voltage=13369, current=-5, temperature=193, "
+                       "energy=0, internalResistance=0, cellCount=4]"));
 }
 
 void TestTervox3Data::toStringWithUnknownMode()

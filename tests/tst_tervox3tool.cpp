@@ -107,18 +107,17 @@ void TestTervox3Tool::help_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("tool") << QStringList { "--help" }
-                          << QStringList { "Usage: tervox3-tool", "play DEVICE [FILE]", "csv FILE",
-                                 "summary FILE", "check FILE" };
-    QTest::newRow("play") << QStringList { "play", "--help" }
-                          << QStringList { "Usage: tervox3-tool play", "--interval <ms>", "#STOP",
-                                 "19200" };
-    QTest::newRow("csv") << QStringList { "csv", "-h" }
-                         << QStringList { "Usage: tervox3-tool csv", "-o, --output <out>" };
-    QTest::newRow("summary") << QStringList { "summary", "--help" }
-                             << QStringList { "Usage: tervox3-tool summary" };
-    QTest::newRow("check") << QStringList { "check", "--help" }
-                           << QStringList { "Usage: tervox3-tool check" };
+    QTest::newRow("tool") << QStringList {"--help"}
+                          << QStringList {"Usage: tervox3-tool", "play DEVICE [FILE]", "csv FILE",
+                                 "summary FILE", "check FILE"};
+    QTest::newRow("play") << QStringList {"play",
+        "--help"} << QStringList {"Usage: tervox3-tool play", "--interval <ms>", "#STOP", "19200"};
+    QTest::newRow("csv") << QStringList {"csv", "-h"}
+                         << QStringList {"Usage: tervox3-tool csv", "-o, --output <out>"};
+    QTest::newRow("summary") << QStringList {"summary", "--help"}
+                             << QStringList {"Usage: tervox3-tool summary"};
+    QTest::newRow("check") << QStringList {"check", "--help"}
+                           << QStringList {"Usage: tervox3-tool check"};
 }
 
 void TestTervox3Tool::help()
@@ -137,13 +136,13 @@ void TestTervox3Tool::usageErrors_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("no command") << QStringList() << QStringLiteral("no command given");
     QTest::newRow("unknown command")
-        << QStringList { "plot" } << QStringLiteral("unknown command 'plot'");
+        << QStringList {"plot"} << QStringLiteral("unknown command 'plot'");
     QTest::newRow("unknown option")
-        << QStringList { "csv", "--fast", "B04-7" } << QStringLiteral("Unknown option 'fast'");
-    QTest::newRow("no file") << QStringList { "summary" } << QStringLiteral("missing argument");
-    QTest::newRow("two files") << QStringList { "check", "B04-7", "D04-7" }
+        << QStringList {"csv", "--fast", "B04-7"} << QStringLiteral("Unknown option 'fast'");
+    QTest::newRow("no file") << QStringList {"summary"} << QStringLiteral("missing argument");
+    QTest::newRow("two files") << QStringList {"check", "B04-7", "D04-7"}
                                << QStringLiteral("too many arguments");
-    QTest::newRow("bad interval") << QStringList { "play", "/dev/null", "--interval", "fast" }
+    QTest::newRow("bad interval") << QStringList {"play", "/dev/null", "--interval", "fast"}
                                   << QStringLiteral("the interval must be");
 }
 
@@ -158,7 +157,7 @@ void TestTervox3Tool::usageErrors()
 
 void TestTervox3Tool::csvOfRecording()
 {
-    const Run run = runTool({ "csv", "C04-7" });
+    const Run run = runTool({"csv", "C04-7"});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
     const QStringList rows = run.out.split(QStringLiteral("\r\n"));
@@ -170,7 +169,7 @@ void TestTervox3Tool::csvOfRecording()
                        "3649,0,3651,0,3650,0,3644,0"));
 
     const QString outPath = m_dir.filePath(QStringLiteral("C04-7.csv"));
-    const Run toFile = runTool({ "csv", ":/files/C04-7.acp", "-o", outPath });
+    const Run toFile = runTool({"csv", ":/files/C04-7.acp", "-o", outPath});
     QCOMPARE(toFile.exitCode, 0);
     QFile written(outPath);
     QVERIFY(written.open(QIODevice::ReadOnly));
@@ -179,7 +178,7 @@ void TestTervox3Tool::csvOfRecording()
 
 void TestTervox3Tool::summaryOfRecording()
 {
-    const Run run = runTool({ "summary", "C04-7" });
+    const Run run = runTool({"summary", "C04-7"});
     QCOMPARE(run.exitCode, 0);
     const QStringList lines = run.out.trimmed().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 6);
@@ -198,14 +197,14 @@ void TestTervox3Tool::summaryOfRecording()
 void TestTervox3Tool::summarySplitsProcessesLikeTheMonitor()
 {
     QByteArray content;
-    for (const QString name : { "B04-7", "D04-7", "C12-7", "C12-7" }) {
+    for (const QString name : {"B04-7", "D04-7", "C12-7", "C12-7"}) {
         QFile file(QStringLiteral(":/files/%1.acp").arg(name));
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
         content += file.readAll();
     }
     const QString path = m_dir.filePath(QStringLiteral("four.acp"));
     QVERIFY(writeFile(path, content));
-    const Run run = runTool({ "summary", path });
+    const Run run = runTool({"summary", path});
     QCOMPARE(run.exitCode, 0);
     QStringList headings;
     for (const QString &line : run.out.split(QLatin1Char('\n'))) {
@@ -213,17 +212,17 @@ void TestTervox3Tool::summarySplitsProcessesLikeTheMonitor()
             headings << line;
     }
     QCOMPARE(headings,
-        QStringList({ "Process 1: Balancing 4xLiFe, lines 1-62, aborted by the user",
+        QStringList({"Process 1: Balancing 4xLiFe, lines 1-62, aborted by the user",
             "Process 2: Discharge 4xLiFe, lines 63-124, aborted by the user",
             "Process 3: Charge 12xLiFe, lines 125-303, no end marker",
-            "Process 4: Charge 12xLiFe, lines 304-482, no end marker" }));
+            "Process 4: Charge 12xLiFe, lines 304-482, no end marker"}));
     QVERIFY(run.out.contains(QStringLiteral("Charge: 173 mAh\nEnergy: ")));
     QCOMPARE(run.out.count(QStringLiteral("Charge: 4459 mAh")), 2);
 }
 
 void TestTervox3Tool::checkOfRecording()
 {
-    const Run run = runTool({ "check", "C08-1" });
+    const Run run = runTool({"check", "C08-1"});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QStringLiteral("C08-1: 713 lines, 0 do not parse\n"));
 }
@@ -268,7 +267,7 @@ void TestTervox3Tool::awkwardFiles_data()
     QTest::newRow("empty, summary") << "empty.acp"
                                     << "summary" << 0 << "empty.acp: no status line that parses"
                                     << "";
-    for (const char *command : { "check", "csv", "summary" }) {
+    for (const char *command : {"check", "csv", "summary"}) {
         QTest::addRow("missing, %s", command) << "missing.acp" << command << 1 << ""
                                               << "cannot open missing.acp: No such file";
         QTest::addRow("folder, %s", command) << "." << command << 1 << ""
@@ -302,7 +301,7 @@ void TestTervox3Tool::awkwardFiles()
     QVERIFY(writeFile(QStringLiteral("long.acp"), longLine));
     QVERIFY(writeFile(QStringLiteral("empty.acp"), QByteArray()));
 
-    const Run run = runTool({ command, file });
+    const Run run = runTool({command, file});
     QVERIFY2(!run.crashed, qPrintable(run.err));
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.out.contains(out), qPrintable(run.out.left(2000)));
@@ -313,12 +312,12 @@ void TestTervox3Tool::awkwardFiles()
 
 void TestTervox3Tool::simulatorStopsOnStopCommand()
 {
-    ChargerSimulator simulator({ "#04C07____B2,00000,11570", "#04C07____B2,00005,11571",
-        "#04C07____B2,00010,11572", "#04C07___EB2,00015,11573" });
+    ChargerSimulator simulator({"#04C07____B2,00000,11570", "#04C07____B2,00005,11571",
+        "#04C07____B2,00010,11572", "#04C07___EB2,00015,11573"});
     QCOMPARE(simulator.nextLine(), QByteArray("#04C07____B2,00000,11570\r\n"));
     QCOMPARE(simulator.receive("#ST"), QStringList());
     QVERIFY(!simulator.stopRequested());
-    QCOMPARE(simulator.receive("OP\r\n"), QStringList { "#STOP" });
+    QCOMPARE(simulator.receive("OP\r\n"), QStringList {"#STOP"});
     QVERIFY(simulator.stopRequested());
     QVERIFY(!simulator.atEnd());
     QCOMPARE(simulator.nextLine(), QByteArray("#04C07__M_B2,00005,11571\r\n"));
@@ -329,8 +328,8 @@ void TestTervox3Tool::simulatorStopsOnStopCommand()
 
 void TestTervox3Tool::simulatorEndsAfterLastLine()
 {
-    ChargerSimulator simulator({ "#04B07____B1,00000", "#04B07____B1,00005" });
-    QCOMPARE(simulator.receive("hello\n#STOPPED\n"), QStringList({ "hello", "#STOPPED" }));
+    ChargerSimulator simulator({"#04B07____B1,00000", "#04B07____B1,00005"});
+    QCOMPARE(simulator.receive("hello\n#STOPPED\n"), QStringList({"hello", "#STOPPED"}));
     QVERIFY(!simulator.stopRequested());
     QCOMPARE(simulator.nextLine(), QByteArray("#04B07____B1,00000\r\n"));
     QCOMPARE(simulator.nextLine(), QByteArray("#04B07____B1,00005\r\n"));
@@ -340,7 +339,7 @@ void TestTervox3Tool::simulatorEndsAfterLastLine()
 
 void TestTervox3Tool::simulatorBoundsWhatItReceives()
 {
-    ChargerSimulator simulator({ "#04B07____B1" });
+    ChargerSimulator simulator({"#04B07____B1"});
     QCOMPARE(simulator.receive(QByteArray(1 << 20, 'x')), QStringList());
     const QStringList lines = simulator.receive("\n");
     QCOMPARE(lines.size(), 1);
@@ -351,11 +350,11 @@ void TestTervox3Tool::simulatorBoundsWhatItReceives()
 void TestTervox3Tool::playWithoutDevice()
 {
     const QString device = m_dir.filePath(QStringLiteral("no-such-device"));
-    const Run run = runTool({ "play", device, "B04-7", "--interval", "10" });
+    const Run run = runTool({"play", device, "B04-7", "--interval", "10"});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(QStringLiteral("cannot open ") + device), qPrintable(run.err));
 
-    const Run noFile = runTool({ "play", "/dev/null", m_dir.filePath("missing.acp") });
+    const Run noFile = runTool({"play", "/dev/null", m_dir.filePath("missing.acp")});
     QCOMPARE(noFile.exitCode, 1);
     QVERIFY2(noFile.err.contains(QStringLiteral("cannot open")), qPrintable(noFile.err));
 }
@@ -377,7 +376,7 @@ void TestTervox3Tool::playOverPtyPair()
     QProcess socat;
     socat.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     socat.start(socatPath,
-        { "-d", "-d", "pty,raw,echo=0,link=" + chargerEnd, "pty,raw,echo=0,link=" + monitorEnd });
+        {"-d", "-d", "pty,raw,echo=0,link=" + chargerEnd, "pty,raw,echo=0,link=" + monitorEnd});
     QVERIFY(socat.waitForStarted());
     const auto stopSocat = qScopeGuard([&] {
         socat.terminate();
@@ -392,7 +391,7 @@ void TestTervox3Tool::playOverPtyPair()
     monitor.setBaudRate(19200);
 
     QProcess tool;
-    tool.start(toolPath, { "play", chargerEnd, ":/files/C04-7.acp", "--interval", "50" });
+    tool.start(toolPath, {"play", chargerEnd, ":/files/C04-7.acp", "--interval", "50"});
     QVERIFY(tool.waitForStarted());
     const auto stopTool = qScopeGuard([&] {
         if (tool.state() != QProcess::NotRunning) {

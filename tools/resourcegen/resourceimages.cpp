@@ -57,17 +57,17 @@ QImage pixelMark(const char *const rows[9], const QColor &colour)
 
 // Segment masks of the digits 0 to 9, bit 0 = a (top) ... bit 6 = g (middle).
 constexpr unsigned char segmentMasks[]
-    = { 0x3f, 0x06, 0x5b, 0x4f, 0x66, 0x6d, 0x7d, 0x07, 0x7f, 0x6f };
+    = {0x3f, 0x06, 0x5b, 0x4f, 0x66, 0x6d, 0x7d, 0x07, 0x7f, 0x6f};
 
 QPolygonF segment(QPointF from, QPointF to, qreal thickness)
 {
     const qreal half = thickness / 2;
     if (from.y() == to.y()) {
-        return QPolygonF({ from, from + QPointF(half, -half), to + QPointF(-half, -half), to,
-            to + QPointF(-half, half), from + QPointF(half, half) });
+        return QPolygonF({from, from + QPointF(half, -half), to + QPointF(-half, -half), to,
+            to + QPointF(-half, half), from + QPointF(half, half)});
     }
-    return QPolygonF({ from, from + QPointF(half, half), to + QPointF(half, -half), to,
-        to + QPointF(-half, -half), from + QPointF(-half, half) });
+    return QPolygonF({from, from + QPointF(half, half), to + QPointF(half, -half), to,
+        to + QPointF(-half, -half), from + QPointF(-half, half)});
 }
 
 // One seven-segment digit of an LCD, its unlit segments faintly visible.
@@ -81,13 +81,13 @@ void drawDigit(QPainter &painter, QPointF topLeft, qreal height, int digit, cons
     const qreal y1 = topLeft.y() + height / 2;
     const qreal y2 = topLeft.y() + height - t / 2;
     const QPolygonF segments[] = {
-        segment({ x0, y0 }, { x1, y0 }, t),
-        segment({ x1, y0 }, { x1, y1 }, t),
-        segment({ x1, y1 }, { x1, y2 }, t),
-        segment({ x0, y2 }, { x1, y2 }, t),
-        segment({ x0, y1 }, { x0, y2 }, t),
-        segment({ x0, y0 }, { x0, y1 }, t),
-        segment({ x0, y1 }, { x1, y1 }, t),
+        segment({x0, y0}, {x1, y0}, t),
+        segment({x1, y0}, {x1, y1}, t),
+        segment({x1, y1}, {x1, y2}, t),
+        segment({x0, y2}, {x1, y2}, t),
+        segment({x0, y1}, {x0, y2}, t),
+        segment({x0, y0}, {x0, y1}, t),
+        segment({x0, y1}, {x1, y1}, t),
     };
     QColor off = on;
     off.setAlpha(28);
@@ -172,7 +172,7 @@ void drawClip(QPainter &painter, QPointF mouth, qreal direction, const QColor &c
     metal.setColorAt(1, QColor(120, 124, 130));
     painter.setPen(QPen(QColor(60, 62, 66), 0.8));
     painter.setBrush(metal);
-    painter.drawPolygon(QPolygonF({ { 0, -1 }, { 9, -3.5 }, { 9, 3.5 }, { 0, 1 } }));
+    painter.drawPolygon(QPolygonF({{0, -1}, {9, -3.5}, {9, 3.5}, {0, 1}}));
     QLinearGradient grip(QPointF(0, -4), QPointF(0, 4));
     grip.setColorAt(0, colour.lighter(140));
     grip.setColorAt(1, colour.darker(170));
@@ -234,10 +234,10 @@ void drawDisplay(QPainter &painter)
     const qreal right = drawReadout(painter, QPointF(38, 31), 17, "13.94", ink);
     painter.setPen(QPen(ink, 1.8, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPolyline(QPolygonF({ { right + 1, 39 }, { right + 4, 47 }, { right + 7, 39 } }));
+    painter.drawPolyline(QPolygonF({{right + 1, 39}, {right + 4, 47}, {right + 7, 39}}));
     painter.setPen(Qt::NoPen);
 
-    const qreal levels[] = { 0.6, 0.75, 0.55, 0.9 };
+    const qreal levels[] = {0.6, 0.75, 0.55, 0.9};
     for (int cell = 0; cell < 4; ++cell) {
         const QRectF bar(38 + cell * 7, 53, 5, 10);
         painter.setBrush(QColor(28, 44, 22, 40));
@@ -281,8 +281,8 @@ void drawLeads(QPainter &painter)
     drawClip(painter, QPointF(178, 120), -1, black);
 
     // The balancer ribbon hangs from its plug, one wire per cell and the common.
-    const QColor wires[] = { QColor(40, 40, 44), QColor(200, 40, 40), QColor(240, 240, 240),
-        QColor(240, 240, 240), QColor(240, 240, 240) };
+    const QColor wires[] = {QColor(40, 40, 44), QColor(200, 40, 40), QColor(240, 240, 240),
+        QColor(240, 240, 240), QColor(240, 240, 240)};
     for (int w = 0; w < 5; ++w) {
         QPainterPath wire(QPointF(87 + w * 4, 79));
         wire.cubicTo(QPointF(87 + w * 4, 98), QPointF(60 + w * 3, 100), QPointF(44 + w * 3, 121));
@@ -299,11 +299,11 @@ void drawLeads(QPainter &painter)
 
 QVector<ResourceImages::Entry> ResourceImages::all()
 {
-    return { { QStringLiteral("ic_launcher.ico"), launcher() },
-        { QStringLiteral("finish.png"), finish() }, { QStringLiteral("error.png"), error() },
-        { QStringLiteral("cancel.png"), cancel() }, { QStringLiteral("wgore.png"), trendUp() },
-        { QStringLiteral("wdol.png"), trendDown() }, { QStringLiteral("wnic.png"), trendNone() },
-        { QStringLiteral("tervox3.png"), charger() } };
+    return {{QStringLiteral("ic_launcher.ico"), launcher()},
+        {QStringLiteral("finish.png"), finish()}, {QStringLiteral("error.png"), error()},
+        {QStringLiteral("cancel.png"), cancel()}, {QStringLiteral("wgore.png"), trendUp()},
+        {QStringLiteral("wdol.png"), trendDown()}, {QStringLiteral("wnic.png"), trendNone()},
+        {QStringLiteral("tervox3.png"), charger()}};
 }
 
 // A battery with a lightning bolt: the charger at work.
@@ -324,8 +324,8 @@ QImage ResourceImages::launcher()
     painter.drawRoundedRect(QRectF(11.5, 8.5, 25, 37), 4, 4);
     painter.setPen(QPen(QColor(70, 50, 0), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(QColor(255, 214, 0));
-    painter.drawPolygon(QPolygonF(
-        { { 27, 12 }, { 16, 29 }, { 23, 29 }, { 20, 42 }, { 32, 24 }, { 25, 24 }, { 29, 12 } }));
+    painter.drawPolygon(
+        QPolygonF({{27, 12}, {16, 29}, {23, 29}, {20, 42}, {32, 24}, {25, 24}, {29, 12}}));
     return image;
 }
 
@@ -337,7 +337,7 @@ QImage ResourceImages::finish()
     drawDisc(painter, QColor(120, 230, 90), QColor(20, 130, 30));
     painter.setPen(markPen(7));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPolyline(QPolygonF({ { 18, 33 }, { 28, 43 }, { 46, 22 } }));
+    painter.drawPolyline(QPolygonF({{18, 33}, {28, 43}, {46, 22}}));
     return image;
 }
 
@@ -347,7 +347,7 @@ QImage ResourceImages::error()
     QImage image = canvas(64, 64);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPolygonF triangle({ { 32, 6 }, { 59, 55 }, { 5, 55 } });
+    const QPolygonF triangle({{32, 6}, {59, 55}, {5, 55}});
     QLinearGradient fill(QPointF(0, 6), QPointF(0, 58));
     fill.setColorAt(0, QColor(255, 110, 90));
     fill.setColorAt(1, QColor(190, 16, 16));
@@ -377,22 +377,22 @@ QImage ResourceImages::cancel()
 
 QImage ResourceImages::trendUp()
 {
-    const char *const rows[9] = { "...#...", "..###..", ".#####.", "#######", "..###..", "..###..",
-        "..###..", "..###..", "..###.." };
+    const char *const rows[9] = {"...#...", "..###..", ".#####.", "#######", "..###..", "..###..",
+        "..###..", "..###..", "..###.."};
     return pixelMark(rows, QColor(0, 252, 0));
 }
 
 QImage ResourceImages::trendDown()
 {
-    const char *const rows[9] = { "..###..", "..###..", "..###..", "..###..", "..###..", "#######",
-        ".#####.", "..###..", "...#..." };
+    const char *const rows[9] = {"..###..", "..###..", "..###..", "..###..", "..###..", "#######",
+        ".#####.", "..###..", "...#..."};
     return pixelMark(rows, QColor(255, 72, 48));
 }
 
 QImage ResourceImages::trendNone()
 {
-    const char *const rows[9] = { ".......", ".......", ".......", ".#####.", ".#####.", ".#####.",
-        ".......", ".......", "......." };
+    const char *const rows[9] = {".......", ".......", ".......", ".#####.", ".#####.", ".#####.",
+        ".......", ".......", "......."};
     return pixelMark(rows, QColor(200, 200, 200));
 }
 
