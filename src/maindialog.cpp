@@ -24,6 +24,7 @@
 #include <QSerialPort>
 #include <QSettings>
 #include <QSound>
+#include <QTabBar>
 #include <QTextStream>
 #include <QTimer>
 
@@ -165,6 +166,13 @@ void MainDialog::createScreens()
     tabs->removeTab(3);
     tabs->removeTab(2);
     tabs->setCurrentIndex(0);
+    // Narrower tabs than the style's default, so all four fit the 240-pixel window
+    // with the fonts of any platform instead of hiding behind scroll buttons.
+    tabs->tabBar()->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { padding: 3px 6px; margin-right: 1px; border: 1px solid #9a9a9a;"
+        " border-bottom: none; border-top-left-radius: 3px; border-top-right-radius: 3px;"
+        " background: #d6d6d6; }"
+        "QTabBar::tab:selected { background: #ffffff; }"));
     tabs->show();
 }
 

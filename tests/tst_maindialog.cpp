@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -80,6 +81,7 @@ private slots:
     void lineWithoutCellsAddsNoSample();
     void exitQuestionNoKeepsWindow();
     void closingTheWindowClosesTheBox();
+    void fourTabsFitTheWindow();
 };
 
 void TestMainDialog::initTestCase()
@@ -357,6 +359,27 @@ void TestMainDialog::closingTheWindowClosesTheBox()
     const QWidgetList windows = QApplication::topLevelWidgets();
     QVERIFY(std::none_of(
         windows.begin(), windows.end(), [](const QWidget *widget) { return widget->isVisible(); }));
+}
+
+void TestMainDialog::fourTabsFitTheWindow()
+{
+    // The desktop's usual 9-point font; the headless platform defaults to 12 points.
+    const QFont platformFont = QApplication::font();
+    QFont desktopFont = platformFont;
+    desktopFont.setPointSize(9);
+    QApplication::setFont(desktopFont);
+    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(platformFont); });
+
+    MainDialog window;
+    window.resize(240, 320);
+    window.show();
+    feed(window, StatusLines::balancing(0));
+    const auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("mainTabWidget"));
+    QCOMPARE(tabs->count(), 4);
+    QVERIFY2(tabs->tabBar()->sizeHint().width() <= tabs->width(),
+             qPrintable(QStringLiteral("tabs %1 px wide in %2 px")
+                            .arg(tabs->tabBar()->sizeHint().width())
+                            .arg(tabs->width())));
 }
 
 QTEST_MAIN(TestMainDialog)
