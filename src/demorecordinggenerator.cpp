@@ -466,6 +466,12 @@ std::vector<int> timeline(const Plan &plan, const std::vector<Sample> &kept, Noi
     return times;
 }
 
+// The first report of each level of the current ramp (5, 20, 35, 50 and 65 s).
+bool isRampLevelStart(int time)
+{
+    return time >= RampStart && time <= RampEnd && (time - RampStart) % RampInterval == 0;
+}
+
 struct LineValues
 {
     int time = 0;
@@ -542,7 +548,12 @@ void RecordingBuilder::fillTimesAndCurrents()
         else if (time >= RampStart)
             current = toMilli(plan.ramp[(time - RampStart) / RampInterval]);
         values[line].time = time;
-        values[line].current = current > 0 ? toUnits(current + noise.jitter(amplitude)) : 0;
+        if (current <= 0)
+            continue;
+        // The charger reports a level it has just set without ripple; the noise is
+        // drawn all the same, so that the other lines keep their share of the sequence.
+        const Milli jitter = noise.jitter(amplitude);
+        values[line].current = toUnits(isRampLevelStart(time) ? current : current + jitter);
     }
 }
 

@@ -4,18 +4,9 @@
 #include "tervox3data.h"
 #include "ui_ekrangraph.h"
 
-#include <QLocale>
 #include <QPixmap>
 
 namespace {
-
-const QChar degreeSign(0x00B0);
-
-// The dashed placeholders take the same decimal point as the "%L" numbers.
-QChar decimalPoint()
-{
-    return QLocale().decimalPoint();
-}
 
 QString temperaturePiece(qint32 tenths)
 {
@@ -25,7 +16,7 @@ QString temperaturePiece(qint32 tenths)
 QString resistancePiece(qint32 milliohms)
 {
     if (milliohms == 0)
-        return QStringLiteral("Ri:-%1--- ").arg(decimalPoint());
+        return QStringLiteral("Ri:-%1--- ").arg(ReadoutFormat::systemDecimalPoint());
     return QStringLiteral("Ri:%L1 ").arg(milliohms / 1000.0, 5, 'f', 3);
 }
 

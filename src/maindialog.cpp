@@ -348,6 +348,9 @@ void MainDialog::onConnect()
         setStatus(tr("Connected to ") + portName);
         lostTimer->start(watchdogTickMs);
     } else {
+        // An explicit failed connect also ends the watch kept over a hung-up port.
+        lostTimer->stop();
+        lostCount = 0;
         setStatus(tr("Cannot open port ") + portName);
     }
 }
@@ -361,6 +364,8 @@ void MainDialog::applyPortSettings()
     serial->setFlowControl(QSerialPort::NoFlowControl);
     serial->setDataTerminalReady(true);
     serial->setRequestToSend(true);
+    // Characters with parity or framing errors are taken as they come: that is the
+    // port's default data error policy, whose setter Qt 5.15 deprecates.
 }
 
 void MainDialog::onDisconnect()
@@ -374,7 +379,8 @@ void MainDialog::onDisconnect()
     recordingProcess = false;
     recorder.finish();
     if (wasConnected) {
-        serial->close();
+        if (serial->isOpen())
+            serial->close();
         setStatus(tr("Disconnect from ") + portName);
     } else {
         setStatus(tr("Port ") + portName + tr(" is closed."));

@@ -10,18 +10,16 @@ namespace {
 
 const QChar degreeSign(0x00B0);
 
-// The placeholders' decimal point must match that of the numbers, which "%L"
-// takes from the default locale (the system locale unless the program sets one).
-QChar decimalPoint()
-{
-    return QLocale().decimalPoint();
-}
-
 } // namespace
 
 const QString ReadoutFormat::whiteStyle = QStringLiteral(" color: white;");
 const QString ReadoutFormat::yellowStyle = QStringLiteral(" color: yellow;");
 const QString ReadoutFormat::cyanStyle = QStringLiteral(" color: cyan;");
+
+QChar ReadoutFormat::systemDecimalPoint()
+{
+    return QLocale::system().decimalPoint();
+}
 
 QString ReadoutFormat::dashes()
 {
@@ -89,14 +87,14 @@ QString ReadoutFormat::time(qint32 hour, qint32 minute, qint32 second)
 QString ReadoutFormat::temperature(qint32 tenths)
 {
     if (tenths == 0)
-        return QStringLiteral("--%1- %2C").arg(decimalPoint()).arg(degreeSign);
+        return QStringLiteral("--%1- %2C").arg(systemDecimalPoint()).arg(degreeSign);
     return QStringLiteral("%L1 %2C").arg(tenths / 10.0, 4, 'f', 1).arg(degreeSign);
 }
 
 QString ReadoutFormat::resistance(qint32 milliohms)
 {
     if (milliohms == 0)
-        return QStringLiteral("Ri -%1---").arg(decimalPoint());
+        return QStringLiteral("Ri -%1---").arg(systemDecimalPoint());
     return QStringLiteral("Ri %L1").arg(milliohms / 1000.0, 5, 'f', 3);
 }
 

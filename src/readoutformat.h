@@ -12,6 +12,10 @@ class Tervox3Data;
 class ReadoutFormat
 {
 public:
+    // The decimal point of the dashed "no reading" placeholders. They format no number,
+    // so they take it from the system locale, which the program leaves as the default.
+    static QChar systemDecimalPoint();
+
     // Shown wherever a value is not known.
     static QString dashes();
 

@@ -4,6 +4,7 @@
 #include "tervox3data.h"
 
 #include <QIODevice>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <array>
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr int FlushSize = 256 * 1024; // bytes of rows collected before a write
+constexpr int SpoolChunk = 64 * 1024; // bytes copied from a pipe at a time
 
 const char *const modeNames[] = {"Charge", "Discharge", "Balancing", "None"};
 
@@ -105,6 +107,39 @@ int quickCellCount(QLatin1String line)
 
 RecordingCsv::Result RecordingCsv::write(QIODevice *input, QIODevice *output)
 {
+    if (!input->isSequential())
+        return writeSeekable(input, output);
+    // A pipe gives its bytes once: they go to a temporary file first, which keeps
+    // the memory bounded whatever the input's size.
+    Result result;
+    QTemporaryFile spool;
+    if (!spool.open()) {
+        result.error = tr("cannot create a temporary file: %1").arg(spool.errorString());
+        return result;
+    }
+    QByteArray chunk(SpoolChunk, Qt::Uninitialized);
+    for (;;) {
+        const qint64 count = input->read(chunk.data(), chunk.size());
+        if (count < 0) {
+            result.error = tr("cannot read: %1").arg(input->errorString());
+            return result;
+        }
+        if (count == 0 && (input->atEnd() || !input->waitForReadyRead(-1)))
+            break;
+        if (spool.write(chunk.constData(), count) != count) {
+            result.error = tr("cannot write a temporary file: %1").arg(spool.errorString());
+            return result;
+        }
+    }
+    if (!spool.seek(0)) {
+        result.error = tr("cannot read a temporary file: %1").arg(spool.errorString());
+        return result;
+    }
+    return writeSeekable(&spool, output);
+}
+
+RecordingCsv::Result RecordingCsv::writeSeekable(QIODevice *input, QIODevice *output)
+{
     Result result;
     RecordingReader reader(input);
     result.cellColumns = cellColumns(reader);
@@ -166,7 +201,7 @@ int RecordingCsv::cellColumns(RecordingReader &reader)
 
 QByteArray RecordingCsv::header(int cellColumns)
 {
-    QByteArray out("time_s,mode,cell_type,cell_count,flag3,flag4,flag5,voltage_mV,current_mA,"
+    QByteArray out("time_s,mode,cell_type,cell_count,flag1,flag3,flag4,voltage_mV,current_mA,"
                    "temperature_C,energy_mAh,resistance_mOhm");
     for (int cell = 1; cell <= cellColumns; ++cell) {
         out.append(",cell").append(QByteArray::number(cell)).append("_mV");
@@ -187,7 +222,9 @@ void RecordingCsv::appendRow(QByteArray &out, const Tervox3Data &data, int cellC
     out.append(',');
     appendNumber(out, data.cellCount);
     out.append(',');
-    for (char flag : {data.flag3, data.flag4, data.flag5}) {
+    // The two status flags and the end marker; flag2 is folded into the energy and
+    // flag5 shows as the cell columns being filled.
+    for (char flag : {data.flag1, data.flag3, data.flag4}) {
         appendFlag(out, flag);
         out.append(',');
     }

@@ -26,8 +26,8 @@ public:
         int cellColumns = 0; // cells with voltage and balance columns
     };
 
-    // Reads the input twice, first for the number of cell columns, so it must be
-    // able to seek (a file or a buffer). Writes the header and the rows to output.
+    // Reads the input twice, first for the number of cell columns; a pipe is copied to
+    // a temporary file for that. Writes the header and the rows to output.
     static Result write(QIODevice *input, QIODevice *output);
 
     // The most cells in use on any line with per-cell data (flag5 'B'), at most 16.
@@ -36,6 +36,9 @@ public:
     // The header row and one data row, each with its CR LF.
     static QByteArray header(int cellColumns);
     static void appendRow(QByteArray &out, const Tervox3Data &data, int cellColumns);
+
+private:
+    static Result writeSeekable(QIODevice *input, QIODevice *output);
 };
 
 #endif // RECORDINGCSV_H

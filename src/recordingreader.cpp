@@ -58,7 +58,8 @@ bool RecordingReader::readLine()
 
 bool RecordingReader::rewind()
 {
-    if (!m_device->seek(0))
+    // Asking a pipe to seek would only log a warning.
+    if (m_device->isSequential() || !m_device->seek(0))
         return false;
     m_pos = m_end = 0;
     m_lineNumber = 0;

@@ -158,8 +158,9 @@ bool Tervox3Data::parseFields(const QString &line)
     if (!convertInto(fields.at(2), voltage) || !convertInto(fields.at(3), current)
         || !convertInto(fields.at(4), temperature) || !convertInto(fields.at(5), energy))
         return false;
+    // In unsigned arithmetic: an absurd field wraps instead of being undefined.
     if (flag2 == '1')
-        energy *= 10;
+        energy = qint32(quint32(energy) * 10u);
     if (!convertInto(fields.at(6), internalResistance))
         return false;
 

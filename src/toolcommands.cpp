@@ -273,10 +273,11 @@ int ToolCommands::csv(const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         tr("Writes a recording as CSV (RFC 4180; '.' as the decimal point): one row per status\n"
-           "line that parses with elapsed time, mode, cell type and count, the end and status\n"
-           "flags, voltage, current, temperature, energy, resistance and, for lines with\n"
-           "per-cell data, each cell's voltage and balancing level. Empty fields: temperature\n"
-           "and resistance not measured, cells without data."));
+           "line that parses with elapsed time, mode, cell type and count, the status flags\n"
+           "flag1 and flag4 and the end marker flag3, voltage, current, temperature, energy,\n"
+           "resistance and, for lines with per-cell data, each cell's voltage and balancing\n"
+           "level. Empty fields: temperature and resistance not measured, cells without data.\n"
+           "FILE may be a pipe, such as /dev/stdin."));
     const QCommandLineOption outputOption({QStringLiteral("o"), QStringLiteral("output")},
         tr("Write to this file instead of the standard output."), QStringLiteral("out"));
     parser.addOption(outputOption);

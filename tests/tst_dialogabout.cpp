@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(Qt::MouseButton)
@@ -52,6 +53,15 @@ void TestDialogAbout::form()
         = {"label", "label_2", "label_3", "label_4", "aboutVersion", "pushButton"};
     auto *column = qobject_cast<QVBoxLayout *>(dialog.layout());
     QVERIFY(column);
+    QCOMPARE(column->objectName(), QStringLiteral("verticalLayout"));
+    // The toolkit's default spacing and margins.
+    const QStyle *style = dialog.style();
+    const auto metric
+        = [&](QStyle::PixelMetric pm) { return style->pixelMetric(pm, nullptr, &dialog); };
+    QCOMPARE(column->contentsMargins(),
+        QMargins(metric(QStyle::PM_LayoutLeftMargin), metric(QStyle::PM_LayoutTopMargin),
+            metric(QStyle::PM_LayoutRightMargin), metric(QStyle::PM_LayoutBottomMargin)));
+    QCOMPARE(column->spacing(), metric(QStyle::PM_LayoutVerticalSpacing));
     QCOMPARE(column->count(), order.size());
     for (int i = 0; i < order.size(); ++i) {
         QCOMPARE(column->itemAt(i)->widget()->objectName(), order.at(i));

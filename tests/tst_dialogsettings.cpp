@@ -221,10 +221,14 @@ void TestDialogSettings::acceptAndRejectAreSlots()
 {
     const DialogSettings dialog(QStringList {});
     const QMetaObject *meta = dialog.metaObject();
-    for (const char *slot : {"accept()", "reject()"}) {
-        const int index = meta->indexOfSlot(slot);
-        QVERIFY2(index >= meta->methodOffset(), slot); // declared by DialogSettings itself
+    // Declared by DialogSettings itself, accept() first, and nothing else.
+    QStringList own;
+    for (int index = meta->methodOffset(); index < meta->methodCount(); ++index) {
+        const QMetaMethod method = meta->method(index);
+        QCOMPARE(method.methodType(), QMetaMethod::Slot);
+        own << QString::fromLatin1(method.methodSignature());
     }
+    QCOMPARE(own, QStringList({"accept()", "reject()"}));
 }
 
 void TestDialogSettings::portList_data()

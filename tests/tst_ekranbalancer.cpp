@@ -62,9 +62,16 @@ void TestEkranBalancer::form()
 
     QWidget *panel = screen->findChild<QWidget *>(QStringLiteral("balancerTlo"));
     QVERIFY(panel);
+    QCOMPARE(screen->layout()->objectName(), QStringLiteral("verticalLayout"));
+    QCOMPARE(screen->layout()->count(), 1);
+    QCOMPARE(screen->layout()->itemAt(0)->widget(), panel);
+    QCOMPARE(screen->layout()->spacing(), 0);
+    QCOMPARE(screen->layout()->contentsMargins(), QMargins());
     auto *column = qobject_cast<QVBoxLayout *>(panel->layout());
     QVERIFY(column);
+    QCOMPARE(column->objectName(), QStringLiteral("verticalLayout_2"));
     QCOMPARE(column->spacing(), 2);
+    QCOMPARE(column->contentsMargins(), QMargins());
     QCOMPARE(column->count(), 2);
     QCOMPARE(column->stretch(0), 0);
     QCOMPARE(column->stretch(1), 1);
@@ -73,6 +80,7 @@ void TestEkranBalancer::form()
 
     auto *row = qobject_cast<QHBoxLayout *>(column->itemAt(0)->layout());
     QVERIFY(row);
+    QCOMPARE(row->objectName(), QStringLiteral("horizontalLayout"));
     const QStringList names {
         "balancerVoltage", "balancerVoltageMin", "balancerVoltageMax", "balancerVoltageDelta"};
     const QStringList texts {"0.000 V", "0.000 V", "0.000 V", "0 mV"};

@@ -4,6 +4,7 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QStyle>
 #include <QtTest>
 
 namespace {
@@ -46,13 +47,32 @@ QString degrees(const char *number)
     return QLatin1String(number) + QChar(0x00B0) + QLatin1Char('C');
 }
 
+// Qt reads the system locale from the environment once, on first use: read it as
+// German (decimal comma) before the application starts, then give the C library its
+// environment back. The default locale, which the numbers use, is set per test.
+void pinGermanSystemLocale()
+{
+    const bool wasSet = qEnvironmentVariableIsSet("LC_ALL");
+    const QByteArray saved = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "de_DE");
+    QLocale::system();
+    if (wasSet)
+        qputenv("LC_ALL", saved);
+    else
+        qunsetenv("LC_ALL");
+}
+
 } // namespace
 
 class TestEkranData : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain() { pinGermanSystemLocale(); }
+
 private slots:
+    void initTestCase();
     void init();
     void cleanupTestCase();
     void form();
@@ -65,6 +85,11 @@ private slots:
     void switchingOneCellChangesOnlyTheVoltage();
     void oneCellModeStaysForLaterRecords();
 };
+
+void TestEkranData::initTestCase()
+{
+    QCOMPARE(QLocale::system().decimalPoint(), QLatin1Char(','));
+}
 
 void TestEkranData::init()
 {
@@ -100,11 +125,19 @@ void TestEkranData::form()
     QCOMPARE(rowsLayout->spacing(), 0);
     QCOMPARE(rowsLayout->contentsMargins().top(), 0);
     QCOMPARE(rowsLayout->contentsMargins().bottom(), 0);
+    // Left and right keep the style's margin.
+    const int styleMargin
+        = panel->style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, panel);
+    QVERIFY(styleMargin > 0);
+    QCOMPARE(rowsLayout->contentsMargins().left(), styleMargin);
+    QCOMPARE(rowsLayout->contentsMargins().right(),
+        panel->style()->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, panel));
     QCOMPARE(rowsLayout->count(), 7);
     for (int index : {0, 6}) {
         QSpacerItem *spacer = rowsLayout->itemAt(index)->spacerItem();
         QVERIFY(spacer);
         QCOMPARE(spacer->sizeHint(), QSize(20, 40));
+        QCOMPARE(spacer->sizePolicy().horizontalPolicy(), QSizePolicy::Minimum);
         QCOMPARE(spacer->sizePolicy().verticalPolicy(), QSizePolicy::Preferred);
     }
 }
@@ -164,14 +197,16 @@ void TestEkranData::showsRecord_data()
     const QLocale c = QLocale::c();
     const QLocale german(QLocale::German, QLocale::Germany);
 
+    // The numbers follow the default locale; the dashes of a missing reading take the
+    // system locale's decimal comma even under "C".
     QTest::newRow("start-up record")
         << c << QString()
-        << QStringList {"-----", "-----", " 0.00 V", " 0.00 A", "-----", degrees("--.- "), "",
-               "Ri -.---", "00:00:00", "0.000Ah"};
+        << QStringList {"-----", "-----", " 0.00 V", " 0.00 A", "-----", degrees("--,- "), "",
+               "Ri -,---", "00:00:00", "0.000Ah"};
     QTest::newRow("balancing, first line")
         << c << balancingLine
         << QStringList {" 4xLiFe", "Balancing", "13.37 V", " 0.00 A", "5 mV", degrees("19.3 "),
-               "B: 0 %", "Ri -.---", "00:00:00", "0.000Ah"};
+               "B: 0 %", "Ri -,---", "00:00:00", "0.000Ah"};
     QTest::newRow("balancing, first line, decimal comma")
         << german << balancingLine
         << QStringList {" 4xLiFe", "Balancing", "13,37 V", " 0,00 A", "5 mV", degrees("19,3 "),
@@ -187,7 +222,7 @@ void TestEkranData::showsRecord_data()
     QTest::newRow("discharge, aborted")
         << c << dischargeEndLine
         << QStringList {" 4xLiFe", "Discharge", "12.98 V", "-2.29 A", "-----", degrees("19.6 "), "",
-               "Ri -.---", "00:05:03", "0.173Ah"};
+               "Ri -,---", "00:05:03", "0.173Ah"};
     QTest::newRow("discharge, aborted, decimal comma")
         << german << dischargeEndLine
         << QStringList {" 4xLiFe", "Discharge", "12,98 V", "-2,29 A", "-----", degrees("19,6 "), "",
@@ -198,7 +233,7 @@ void TestEkranData::showsRecord_data()
                "B: 10 %", "Ri 0.088", "00:10:35", "3.774Ah"};
     QTest::newRow("NiMh without temperature")
         << c << nimhEndLine
-        << QStringList {" 8xNiMh", "Charge", "11.52 V", " 2.00 A", "-----", degrees("--.- "), "",
+        << QStringList {" 8xNiMh", "Charge", "11.52 V", " 2.00 A", "-----", degrees("--,- "), "",
                "Ri 0.723", "00:59:16", "1.758Ah"};
     QTest::newRow("NiMh without temperature, decimal comma")
         << german << nimhEndLine
@@ -207,10 +242,10 @@ void TestEkranData::showsRecord_data()
     QTest::newRow("energy in tens of mAh")
         << c << energyInTens
         << QStringList {" 4xLiFe", "Discharge", "12.98 V", "-2.29 A", "-----", degrees("19.6 "), "",
-               "Ri -.---", "00:05:03", "100.00Ah"};
+               "Ri -,---", "00:05:03", "100.00Ah"};
     QTest::newRow("no cells") << c << noCells
                               << QStringList {"-----", "Discharge", "13.36 V", "-0.10 A", "-----",
-                                     degrees("19.3 "), "", "Ri -.---", "00:00:10", "0.000Ah"};
+                                     degrees("19.3 "), "", "Ri -,---", "00:00:10", "0.000Ah"};
 }
 
 void TestEkranData::showsRecord()

@@ -30,11 +30,39 @@ QImage imageOf(const QString &path)
     return QPixmap(path).toImage();
 }
 
+// The widgets of a box layout in order, by object name.
+QStringList widgetNames(const QLayout &layout)
+{
+    QStringList names;
+    for (int i = 0; i < layout.count(); ++i)
+        names << (layout.itemAt(i)->widget() ? layout.itemAt(i)->widget()->objectName()
+                                             : QString());
+    return names;
+}
+
+// Qt reads the system locale from the environment once, on first use: read it as
+// German (decimal comma) before the application starts, then give the C library its
+// environment back. The default locale, which the numbers use, is set per test.
+void pinGermanSystemLocale()
+{
+    const bool wasSet = qEnvironmentVariableIsSet("LC_ALL");
+    const QByteArray saved = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "de_DE");
+    QLocale::system();
+    if (wasSet)
+        qputenv("LC_ALL", saved);
+    else
+        qunsetenv("LC_ALL");
+}
+
 } // namespace
 
 class TestEkranGraph : public QObject
 {
     Q_OBJECT
+
+public:
+    static void initMain() { pinGermanSystemLocale(); }
 
 private slots:
     void initTestCase();
@@ -60,6 +88,7 @@ private:
 
 void TestEkranGraph::initTestCase()
 {
+    QCOMPARE(QLocale::system().decimalPoint(), QLatin1Char(','));
     TestSupport::isolateSettings();
     const QImage rising = imageOf(risingIcon);
     const QImage falling = imageOf(fallingIcon);
@@ -117,11 +146,18 @@ void TestEkranGraph::layout()
 
     QWidget *panel = screen->findChild<QWidget *>(QStringLiteral("graphTlo"));
     QVERIFY(panel);
+    QCOMPARE(screen->layout()->objectName(), QStringLiteral("verticalLayout"));
+    QCOMPARE(screen->layout()->count(), 1);
+    QCOMPARE(screen->layout()->itemAt(0)->widget(), panel);
+    QCOMPARE(screen->layout()->spacing(), 0);
+    QCOMPARE(screen->layout()->contentsMargins(), QMargins());
     auto *column = qobject_cast<QVBoxLayout *>(panel->layout());
     QVERIFY(column);
     QCOMPARE(column->objectName(), QStringLiteral("verticalLayout_2"));
     QCOMPARE(column->count(), 5);
     QCOMPARE(column->spacing(), 0);
+    QCOMPARE(column->contentsMargins(), QMargins());
+    QCOMPARE(column->itemAt(2)->widget(), label(*screen, "graphLabel"));
     QVERIFY(qobject_cast<GraphView *>(column->itemAt(3)->widget()));
     QCOMPARE(column->itemAt(3)->widget()->objectName(), QStringLiteral("graphView"));
     for (int i = 0; i < 5; ++i)
@@ -131,9 +167,15 @@ void TestEkranGraph::layout()
     auto *middle = screen->findChild<QHBoxLayout *>(QStringLiteral("horizontalLayout_3"));
     auto *bottom = screen->findChild<QHBoxLayout *>(QStringLiteral("horizontalLayout_2"));
     QVERIFY(top && middle && bottom);
+    QCOMPARE(column->itemAt(0)->layout(), top);
+    QCOMPARE(column->itemAt(1)->layout(), middle);
+    QCOMPARE(column->itemAt(4)->layout(), bottom);
+    QCOMPARE(widgetNames(*top), QStringList({"graphMode", "graphType"}));
+    QCOMPARE(
+        widgetNames(*middle), QStringList({"graphVoltage", "graphVoltageDelta", "graphCurrent"}));
+    QCOMPARE(widgetNames(*bottom), QStringList({"graphTime", "graphEnergy"}));
     QCOMPARE(top->spacing(), 1);
     QCOMPARE(middle->spacing(), 4);
-    QCOMPARE(middle->itemAt(1)->widget(), label(*screen, "graphVoltageDelta"));
     const QMargins margins = bottom->contentsMargins();
     QCOMPARE(margins.left(), 10);
     QCOMPARE(margins.right(), 10);
@@ -143,6 +185,8 @@ void TestEkranGraph::layout()
     QCOMPARE(arrow->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     QCOMPARE(arrow->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
     QCOMPARE(arrow->minimumSize(), QSize(7, 9));
+    QCOMPARE(arrow->layoutDirection(), Qt::LeftToRight);
+    QVERIFY(arrow->testAttribute(Qt::WA_SetLayoutDirection));
     QCOMPARE(arrow->pixmap(Qt::ReturnByValue).toImage(), imageOf(unchangedIcon));
 }
 
@@ -153,10 +197,12 @@ void TestEkranGraph::labelTexts_data()
     QTest::addColumn<QStringList>("texts"); // type, mode, voltage, current, energy, time
 
     QTest::addColumn<QString>("secondary");
+    // The numbers follow the default locale; the dashes of a missing reading take the
+    // system locale's decimal comma even under "C".
     QTest::newRow("C, balancing") << "C" << balancingLine
                                   << QStringList {" 4xLiFe", "Balancing", "13.37 V", " 0.00 A",
                                          "0.000 Ah", "00:00:00"}
-                                  << QString::fromUtf8("T:19.3 °C Ri:-.---  D:5 mV Ib:0.25A B:0%");
+                                  << QString::fromUtf8("T:19.3 °C Ri:-,---  D:5 mV Ib:0.25A B:0%");
     QTest::newRow("C, full balance")
         << "C" << fullBalanceLine
         << QStringList {" 4xLiFe", "Charge", "13.94 V", " 2.30 A", "2.003 Ah", "00:58:40"}
@@ -164,11 +210,11 @@ void TestEkranGraph::labelTexts_data()
     QTest::newRow("C, discharge") << "C" << dischargeEndLine
                                   << QStringList {" 4xLiFe", "Discharge", "12.98 V", "-2.29 A",
                                          "0.173 Ah", "00:05:03"}
-                                  << QString::fromUtf8("T:19.6 °C Ri:-.--- ");
+                                  << QString::fromUtf8("T:19.6 °C Ri:-,--- ");
     QTest::newRow("C, no temperature")
         << "C" << nimhEndLine
         << QStringList {" 8xNiMh", "Charge", "11.52 V", " 2.00 A", "1.758 Ah", "00:59:16"}
-        << QString::fromUtf8("T:--.- °C Ri:0.723 ");
+        << QString::fromUtf8("T:--,- °C Ri:0.723 ");
     QTest::newRow("C, twelve cells")
         << "C" << twelveCellBalancingLine
         << QStringList {"12xLiFe", "Charge", "41.58 V", "25.00 A", "3.774 Ah", "00:10:35"}

@@ -152,6 +152,7 @@ void TestEkranVoltage::form()
         QSpacerItem *spacer = column->itemAt(index)->spacerItem();
         QVERIFY(spacer);
         QCOMPARE(spacer->sizeHint(), QSize(20, 60));
+        QCOMPARE(spacer->sizePolicy().horizontalPolicy(), QSizePolicy::Minimum);
         QCOMPARE(spacer->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
     }
     // Only the grid takes the height the spacers leave.

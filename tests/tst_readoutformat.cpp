@@ -35,13 +35,32 @@ QString styleLetters(const QStringList &styles)
     return letters;
 }
 
+// Qt reads the system locale from the environment once, on first use: read it as
+// German (decimal comma) before the application starts, then give the C library its
+// environment back. The default locale, which the numbers use, is set per test.
+void pinGermanSystemLocale()
+{
+    const bool wasSet = qEnvironmentVariableIsSet("LC_ALL");
+    const QByteArray saved = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "de_DE");
+    QLocale::system();
+    if (wasSet)
+        qputenv("LC_ALL", saved);
+    else
+        qunsetenv("LC_ALL");
+}
+
 } // namespace
 
 class TestReadoutFormat : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain() { pinGermanSystemLocale(); }
+
 private slots:
+    void initTestCase();
     void init();
     void cleanupTestCase();
     void readouts_data();
@@ -50,6 +69,11 @@ private slots:
     void cellStyleSheets_data();
     void cellStyleSheets();
 };
+
+void TestReadoutFormat::initTestCase()
+{
+    QCOMPARE(QLocale::system().decimalPoint(), QLatin1Char(','));
+}
 
 void TestReadoutFormat::init()
 {
@@ -145,8 +169,9 @@ void TestReadoutFormat::readouts_data()
     QTest::newRow("temperature below zero")
         << Readout([] { return R::temperature(-52); }) << "-5.2 " + degree + "C"
         << "-5,2 " + degree + "C";
+    // The dashes take the system locale's decimal comma whatever the default locale.
     QTest::newRow("no temperature reading")
-        << Readout([] { return R::temperature(0); }) << "--.- " + degree + "C"
+        << Readout([] { return R::temperature(0); }) << "--,- " + degree + "C"
         << "--,- " + degree + "C";
 
     QTest::newRow("resistance") << Readout([] { return R::resistance(64); }) << "Ri 0.064"
@@ -155,7 +180,7 @@ void TestReadoutFormat::readouts_data()
         << Readout([] { return R::resistance(1234); }) << "Ri 1.234"
         << "Ri 1,234";
     QTest::newRow("resistance not measured")
-        << Readout([] { return R::resistance(0); }) << "Ri -.---"
+        << Readout([] { return R::resistance(0); }) << "Ri -,---"
         << "Ri -,---";
 
     QTest::newRow("balancing level") << Readout([] { return R::balancingLevel(40); }) << "B: 40 %"

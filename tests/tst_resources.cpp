@@ -58,6 +58,115 @@ QStringList sortedEntries(const QString &dir)
     return entries;
 }
 
+// One rule of a style sheet as "selector {property: value; ...}", the declarations in
+// their order and spacing made uniform; a rule written inside a comment, and so not
+// in force, starts with "/* ". Comments holding no rule are left out.
+QString ruleText(const QString &rule, bool commented)
+{
+    const int open = rule.indexOf(QLatin1Char('{'));
+    const int close = rule.lastIndexOf(QLatin1Char('}'));
+    if (open < 0 || close < open)
+        return QStringLiteral("<malformed: %1>").arg(rule);
+    const QString body = rule.mid(open + 1, close - open - 1);
+    QStringList declarations;
+    for (const QString &declaration : body.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString property = declaration.section(QLatin1Char(':'), 0, 0).trimmed();
+        const QString value = declaration.section(QLatin1Char(':'), 1).trimmed();
+        if (!property.isEmpty())
+            declarations << property + QLatin1String(": ") + value;
+    }
+    return (commented ? QStringLiteral("/* ") : QString()) + rule.left(open).trimmed()
+        + QLatin1String(" {") + declarations.join(QLatin1String("; ")) + QLatin1Char('}');
+}
+
+QStringList styleRules(const QString &sheet)
+{
+    QStringList rules;
+    int at = 0;
+    while (at < sheet.size()) {
+        if (sheet.at(at).isSpace()) {
+            ++at;
+        } else if (sheet.midRef(at, 2) == QLatin1String("/*")) {
+            const int end = sheet.indexOf(QLatin1String("*/"), at + 2);
+            if (end < 0)
+                return rules << QStringLiteral("<unclosed comment>");
+            const QString comment = sheet.mid(at + 2, end - at - 2);
+            if (comment.contains(QLatin1Char('{')))
+                rules << ruleText(comment, true);
+            at = end + 2;
+        } else {
+            const int end = sheet.indexOf(QLatin1Char('}'), at);
+            if (end < 0)
+                return rules << QStringLiteral("<unclosed rule>");
+            rules << ruleText(sheet.mid(at, end - at + 1), false);
+            at = end + 1;
+        }
+    }
+    return rules;
+}
+
+// The rules of the large (application-vga.qss) or the small (application-qvga.qss)
+// style sheet, in order.
+QStringList expectedRules(bool large)
+{
+    const auto size
+        = [large](int big, int small) { return QStringLiteral("%1px").arg(large ? big : small); };
+    const auto readout = [&](const char *name, const char *colour, int big, int small) {
+        return QStringLiteral("QLabel#%1 {font: bold; color: %2; font-size: %3}")
+            .arg(QLatin1String(name), QLatin1String(colour), size(big, small));
+    };
+    QStringList rules {
+        QStringLiteral("/* QStackedWidget {background: black}"),
+        QStringLiteral("/* QDialog#MainForm {background: black}"),
+        QStringLiteral("QWidget#dataTlo {background: black}"),
+        QStringLiteral("QWidget#graphTlo {background: black}"),
+        QStringLiteral("QWidget#balancerTlo {background: black}"),
+        QStringLiteral("QWidget#mainTabWidget {}"),
+        QStringLiteral("/* QLabel#statusLabel {background: black}"),
+        readout("dataType", "white", 44, 24),
+        readout("dataMode", "white", 44, 24),
+        readout("dataVoltage", "#00fc00", 44, 24),
+        readout("dataCurrent", "#00feff", 44, 24),
+        readout("dataBalancer", "#FF00FF", 44, 24),
+        readout("dataTemp", "#f00", 44, 24),
+        readout("dataBalancerPower", "#FF00FF", 38, 22),
+        readout("dataResistance", "#f8e4e0", 38, 22),
+        readout("dataTime", "#f8fc00", 44, 22),
+        readout("dataEnergy", "#f8a400", 44, 22),
+        readout("graphType", "white", 36, 22),
+        readout("graphMode", "white", 36, 22),
+        readout("graphVoltage", "#00fc00", 36, 22),
+        QStringLiteral("QLabel#graphVoltageDelta {min-height: %1}").arg(size(28, 18)),
+        readout("graphCurrent", "#00feff", 36, 22),
+        readout("graphTime", "#f8fc00", 34, 18),
+        readout("graphEnergy", "#f8a400", 34, 18),
+        QStringLiteral("QLabel#graphLabel {color: white; font-size: %1}").arg(size(22, 11)),
+        readout("balancerVoltage", "#00fc00", 24, 12),
+        readout("balancerVoltageMin", "cyan", 24, 12),
+        readout("balancerVoltageMax", "yellow", 24, 12),
+        readout("balancerVoltageDelta", "white", 24, 12),
+        readout("voltageVoltage", "#00fc00", 24, 12),
+        readout("voltageVoltageMin", "cyan", 24, 12),
+        readout("voltageVoltageMax", "yellow", 24, 12),
+        readout("voltageVoltageDelta", "white", 24, 12),
+        QStringLiteral("QWidget#voltageTlo {background: black}"),
+        QStringLiteral("QLabel[voltageVol=\"true\"] {font: bold; color: white; font-size: %1}")
+            .arg(size(22, 11)),
+    };
+    if (large) {
+        rules << QStringLiteral("DialogSettings QLabel {font-size: 32px}")
+              << QStringLiteral("DialogSettings QComboBox {height: 34px; font-size: 32px}")
+              << QStringLiteral(
+                     "DialogSettings QCheckBox {height: 34px; font-size: 32px; font: normal}")
+              << QStringLiteral("DialogSettings QListWidget {height: 34px; font-size: 32px}")
+              << QStringLiteral("DialogAbout QLabel {font-size: 38px; font: bold}")
+              << QStringLiteral("DialogAbout#aboutVersion {font-size: 34px; font: bold}");
+    } else {
+        rules << QStringLiteral("DialogAbout QLabel {font: bold}");
+    }
+    return rules;
+}
+
 struct LabelLook
 {
     bool bold;
@@ -124,6 +233,8 @@ private slots:
 
     void treeHoldsExactlyTheResourceFiles();
     void styleSheetFiles();
+    void styleSheetRules_data();
+    void styleSheetRules();
     void images_data();
     void images();
     void trendMarksShowOnBlack_data();
@@ -177,6 +288,26 @@ void TestResources::styleSheetFiles()
         QVERIFY2(sheet.size() > 2000, qPrintable(path));
         QCOMPARE(sheet.count('{'), sheet.count('}'));
     }
+}
+
+void TestResources::styleSheetRules_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("large");
+    QTest::addColumn<int>("size"); // bytes
+    QTest::newRow("small") << QStringLiteral(":/files/application-qvga.qss") << false << 2897;
+    QTest::newRow("large") << QStringLiteral(":/files/application-vga.qss") << true << 3279;
+}
+
+// Every rule in its place with its values, and the three rules kept in comments.
+void TestResources::styleSheetRules()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, large);
+    QFETCH(int, size);
+    const QByteArray sheet = resource(path);
+    QCOMPARE(sheet.size(), size);
+    QCOMPARE(styleRules(QString::fromUtf8(sheet)), expectedRules(large));
 }
 
 void TestResources::images_data()
@@ -525,16 +656,18 @@ void TestResources::course_data()
     QTest::addColumn<int>("resistanceMax"); // milliohms
     QTest::addColumn<int>("cellMin");       // mV, whole recording; 0: no bound stated
     QTest::addColumn<int>("cellMax");
+    QTest::addColumn<int>("firstRaise"); // mA at 5 s exactly; -1: no value stated
+    QTest::addColumn<int>("fullAt65");   // mA at 65 s exactly; -1: only the tolerance
     QTest::newRow("B04-7") << QStringLiteral("B04-7") << 13368 << 13370 << 0 << 0 << 190 << 196 << 0
-                           << 0 << 3340 << 3346;
+                           << 0 << 3340 << 3346 << 0 << 0;
     QTest::newRow("C04-7") << QStringLiteral("C04-7") << 11570 << 14584 << 2296 << 1 << 195 << 236
-                           << 2069 << 82 << 2819 << 3651;
+                           << 2069 << 82 << 2819 << 3651 << 453 << 2296;
     QTest::newRow("D04-7") << QStringLiteral("D04-7") << 12980 << 13364 << 2293 << 1 << 193 << 196
-                           << 173 << 0 << 0 << 0;
+                           << 173 << 0 << 0 << 0 << -1 << -1;
     QTest::newRow("C12-7") << QStringLiteral("C12-7") << 34460 << 42878 << 25000 << 5 << 208 << 330
-                           << 4459 << 115 << 2831 << 0;
+                           << 4459 << 115 << 2831 << 0 << -1 << -1;
     QTest::newRow("C08-1") << QStringLiteral("C08-1") << 10083 << 11548 << 1995 << 1 << 0 << 0
-                           << 1758 << 732 << 0 << 0;
+                           << 1758 << 732 << 0 << 0 << -1 << 1995;
 }
 
 // Extremes of the whole recording, the current ramp, the energy counted as current
@@ -552,6 +685,8 @@ void TestResources::course()
     QFETCH(int, resistanceMax);
     QFETCH(int, cellMin);
     QFETCH(int, cellMax);
+    QFETCH(int, firstRaise);
+    QFETCH(int, fullAt65);
     const QVector<Tervox3Data> records = parsedRecording(name);
     QVERIFY(!records.isEmpty());
     const auto extreme = [&records](qint32 Tervox3Data::*field, bool highest) {
@@ -569,6 +704,10 @@ void TestResources::course()
     QCOMPARE(records.first().internalResistance, 0);
     QVERIFY(extreme(&Tervox3Data::current, true) <= fullCurrent + currentTolerance);
     QCOMPARE(records.last().energy, energy);
+    if (firstRaise >= 0) {
+        QCOMPARE(records.at(1).time, 5);
+        QCOMPARE(records.at(1).current, firstRaise);
+    }
 
     double charge = 0;     // mAh: current integrated over time
     bool rampDone = false; // a line at 65 s carries the full current
@@ -577,6 +716,8 @@ void TestResources::course()
         if (data.time == 65) {
             QVERIFY2(qAbs(data.current - fullCurrent) <= currentTolerance,
                 qPrintable(QString::number(data.current)));
+            if (fullAt65 >= 0)
+                QCOMPARE(data.current, fullAt65);
             rampDone = true;
         }
         if (n > 0) {

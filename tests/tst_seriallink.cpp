@@ -46,6 +46,7 @@ private slots:
     void portThatCannotOpen();
     void watchdog();
     void hangUpIsSurvived();
+    void failedConnectAfterHangUpStopsWatching();
     void garbageAndOverLongLinesAreSurvived();
 
 private:
@@ -242,6 +243,21 @@ void TestSerialLink::hangUpIsSurvived()
     invoke(window, "onDisconnect");
     QCOMPARE(statusText(window), QStringLiteral("Disconnect from ") + pty->monitorEnd);
     QVERIFY(!window.findChild<QTimer *>(QStringLiteral("reopenTimer"))->isActive());
+}
+
+void TestSerialLink::failedConnectAfterHangUpStopsWatching()
+{
+    MainDialog window;
+    invoke(window, "onConnect");
+    charger.reset();
+    pty->stop();
+    QTimer *reopenTimer = window.findChild<QTimer *>(QStringLiteral("reopenTimer"));
+    QTRY_VERIFY(reopenTimer->isActive());
+
+    invoke(window, "onConnect");
+    QCOMPARE(statusText(window), QStringLiteral("Cannot open port ") + pty->monitorEnd);
+    QVERIFY(!reopenTimer->isActive());
+    QVERIFY(!window.findChild<QTimer *>(QStringLiteral("lostTimer"))->isActive());
 }
 
 void TestSerialLink::garbageAndOverLongLinesAreSurvived()

@@ -25,13 +25,17 @@ struct Run
     QString err;
 };
 
-Run runTool(const QStringList &arguments)
+// input: what the tool reads from its standard input, a pipe.
+Run runTool(const QStringList &arguments, const QByteArray &input = QByteArray())
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     process.setProcessEnvironment(environment);
     process.start(toolPath, arguments);
+    if (process.waitForStarted())
+        process.write(input);
+    process.closeWriteChannel();
     Run run;
     if (!process.waitForFinished(ToolTimeout)) {
         process.kill();
@@ -82,6 +86,7 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void csvOfRecording();
+    void csvFromPipe();
     void summaryOfRecording();
     void summarySplitsProcessesLikeTheMonitor();
     void checkOfRecording();
@@ -165,7 +170,7 @@ void TestTervox3Tool::csvOfRecording()
     QVERIFY(rows.first().startsWith(QStringLiteral("time_s,mode,cell_type,cell_count,")));
     QVERIFY(rows.first().endsWith(QStringLiteral(",cell4_mV,cell4_balance_pct")));
     QCOMPARE(rows.at(770),
-        QStringLiteral("3794,Charge,LiFe,4,E,E,B,14584,247,19.5,2069,64,"
+        QStringLiteral("3794,Charge,LiFe,4,_,E,E,14584,247,19.5,2069,64,"
                        "3649,0,3651,0,3650,0,3644,0"));
 
     const QString outPath = m_dir.filePath(QStringLiteral("C04-7.csv"));
@@ -174,6 +179,21 @@ void TestTervox3Tool::csvOfRecording()
     QFile written(outPath);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(written.readAll()), run.out);
+}
+
+// A recording piped in is exported as the same file named would be.
+void TestTervox3Tool::csvFromPipe()
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/stdin")))
+        QSKIP("no /dev/stdin on this system");
+    QFile recording(QStringLiteral(":/files/C04-7.acp"));
+    QVERIFY(recording.open(QIODevice::ReadOnly));
+    const Run named = runTool({"csv", "C04-7"});
+    QCOMPARE(named.exitCode, 0);
+    const Run piped = runTool({"csv", "/dev/stdin"}, recording.readAll());
+    QCOMPARE(piped.err, QString());
+    QCOMPARE(piped.exitCode, 0);
+    QCOMPARE(piped.out, named.out);
 }
 
 void TestTervox3Tool::summaryOfRecording()
