@@ -59,7 +59,9 @@ double ReadoutFormat::meanCellVolts(qint32 packMillivolts, qint32 cellCount)
 
 qint32 ReadoutFormat::meanCellMillivolts(qint32 packMillivolts, qint32 cellCount)
 {
-    return cellCount == 0 ? 0 : packMillivolts / cellCount;
+    // In 64 bits: a garbled line with a negative cell count must not trap on
+    // INT_MIN / -1.
+    return cellCount == 0 ? 0 : qint32(qint64(packMillivolts) / cellCount);
 }
 
 QString ReadoutFormat::current(qint32 milliamps, int mode)

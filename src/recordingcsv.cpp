@@ -103,6 +103,27 @@ int quickCellCount(QLatin1String line)
     return (tens - '0') * 10 + (ones - '0');
 }
 
+// Copies what is left of a sequential input into the temporary file and goes back to
+// the file's start; the reason when that fails.
+QString spoolInto(QIODevice *input, QTemporaryFile &spool)
+{
+    if (!spool.open())
+        return RecordingCsv::tr("cannot create a temporary file: %1").arg(spool.errorString());
+    QByteArray chunk(SpoolChunk, Qt::Uninitialized);
+    for (;;) {
+        const qint64 count = input->read(chunk.data(), chunk.size());
+        if (count < 0)
+            return RecordingCsv::tr("cannot read: %1").arg(input->errorString());
+        if (count == 0 && (input->atEnd() || !input->waitForReadyRead(-1)))
+            break;
+        if (spool.write(chunk.constData(), count) != count)
+            return RecordingCsv::tr("cannot write a temporary file: %1").arg(spool.errorString());
+    }
+    if (!spool.seek(0))
+        return RecordingCsv::tr("cannot read a temporary file: %1").arg(spool.errorString());
+    return QString();
+}
+
 } // namespace
 
 RecordingCsv::Result RecordingCsv::write(QIODevice *input, QIODevice *output)
@@ -111,31 +132,13 @@ RecordingCsv::Result RecordingCsv::write(QIODevice *input, QIODevice *output)
         return writeSeekable(input, output);
     // A pipe gives its bytes once: they go to a temporary file first, which keeps
     // the memory bounded whatever the input's size.
-    Result result;
     QTemporaryFile spool;
-    if (!spool.open()) {
-        result.error = tr("cannot create a temporary file: %1").arg(spool.errorString());
-        return result;
-    }
-    QByteArray chunk(SpoolChunk, Qt::Uninitialized);
-    for (;;) {
-        const qint64 count = input->read(chunk.data(), chunk.size());
-        if (count < 0) {
-            result.error = tr("cannot read: %1").arg(input->errorString());
-            return result;
-        }
-        if (count == 0 && (input->atEnd() || !input->waitForReadyRead(-1)))
-            break;
-        if (spool.write(chunk.constData(), count) != count) {
-            result.error = tr("cannot write a temporary file: %1").arg(spool.errorString());
-            return result;
-        }
-    }
-    if (!spool.seek(0)) {
-        result.error = tr("cannot read a temporary file: %1").arg(spool.errorString());
-        return result;
-    }
-    return writeSeekable(&spool, output);
+    const QString problem = spoolInto(input, spool);
+    if (problem.isEmpty())
+        return writeSeekable(&spool, output);
+    Result result;
+    result.error = problem;
+    return result;
 }
 
 RecordingCsv::Result RecordingCsv::writeSeekable(QIODevice *input, QIODevice *output)

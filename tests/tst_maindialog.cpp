@@ -82,6 +82,8 @@ private slots:
     void exitQuestionNoKeepsWindow();
     void closingTheWindowClosesTheBox();
     void fourTabsFitTheWindow();
+    void absurdValuesAreShownWithoutCrash_data();
+    void absurdValuesAreShownWithoutCrash();
 };
 
 void TestMainDialog::initTestCase()
@@ -380,6 +382,38 @@ void TestMainDialog::fourTabsFitTheWindow()
              qPrintable(QStringLiteral("tabs %1 px wide in %2 px")
                             .arg(tabs->tabBar()->sizeHint().width())
                             .arg(tabs->width())));
+}
+
+// Lines that parse although no charger would send them: a flaky link can make them.
+void TestMainDialog::absurdValuesAreShownWithoutCrash_data()
+{
+    QTest::addColumn<QString>("line");
+    const QString negativeCells = StatusLines::withField(
+        StatusLines::withHeader(QStringLiteral("#-1B07____B1")), 2, QStringLiteral("-2147483648"));
+    QTest::newRow("INT_MIN volts over -1 cells") << negativeCells;
+    QString huge = StatusLines::withField(StatusLines::balancing(0), 2, QStringLiteral("2147483647"));
+    huge = StatusLines::withField(huge, 3, QStringLiteral("-2147483648"));
+    huge = StatusLines::withField(huge, 4, QStringLiteral("-2147483648"));
+    huge = StatusLines::withField(huge, 7, QStringLiteral("-2147483648"));
+    huge = StatusLines::withField(huge, 9, QStringLiteral("2147483647"));
+    QTest::newRow("extreme fields") << huge;
+    QTest::newRow("99 cells") << StatusLines::withHeader(QStringLiteral("#99B07____B1"));
+}
+
+void TestMainDialog::absurdValuesAreShownWithoutCrash()
+{
+    QFETCH(QString, line);
+    MainDialog window;
+    window.resize(240, 320);
+    window.show();
+    feed(window, line);
+    QVERIFY(window.record().flag5 == 'B');
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("mainTabWidget"));
+    QCOMPARE(tabs->count(), 4);
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        QVERIFY(!window.grab().isNull());
+    }
 }
 
 QTEST_MAIN(TestMainDialog)
