@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 
 void AppStartup::applyIdentity()
 {
@@ -11,6 +12,18 @@ void AppStartup::applyIdentity()
     QCoreApplication::setApplicationVersion(QStringLiteral("2.10"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("kavrin.example"));
     QCoreApplication::setOrganizationName(QStringLiteral("Kavrin"));
+}
+
+void AppStartup::applyFont()
+{
+    // Metric-compatible with Arial, the sans-serif of the desktops the read-outs were
+    // laid out on: the large bold numbers then fit the 240-pixel window.
+    const QString family = QStringLiteral("Liberation Sans");
+    if (!QFontDatabase().families().contains(family))
+        return;
+    QFont font = QApplication::font();
+    font.setFamily(family);
+    QApplication::setFont(font);
 }
 
 QString AppStartup::styleSheetPath(const QString &dir)

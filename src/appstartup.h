@@ -12,6 +12,10 @@ class AppStartup
 public:
     static void applyIdentity();
 
+    // Prefers a font with the narrow metrics the style sheet's pixel sizes were made
+    // for, when the system has one; keeps the platform's font otherwise.
+    static void applyFont();
+
     // "application.qss" in dir (the executable's) when it exists, else the embedded sheet.
     static QString styleSheetPath(const QString &dir);
 

@@ -7,6 +7,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     AppStartup::applyIdentity();
+    AppStartup::applyFont();
     AppStartup::applyStyleSheet(app, QCoreApplication::applicationDirPath());
     QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
 

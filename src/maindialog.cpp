@@ -158,6 +158,12 @@ void MainDialog::createScreens()
     ekranGraph = new EkranGraph(tabs);
     ekranBalancer = new EkranBalancer(tabs);
     ekranVoltage = new EkranVoltage(tabs);
+    // The window keeps its designed 240-pixel width: with a platform font wider
+    // than the one the style sheet was made for, a read-out is squeezed a little
+    // instead of pushing the window wider.
+    for (QWidget *screen : {static_cast<QWidget *>(ekranData), static_cast<QWidget *>(ekranGraph),
+             static_cast<QWidget *>(ekranBalancer), static_cast<QWidget *>(ekranVoltage)})
+        screen->setSizePolicy(QSizePolicy::Ignored, screen->sizePolicy().verticalPolicy());
     tabs->addTab(ekranData, tr("Data"));
     tabs->addTab(ekranGraph, tr("Graph"));
     tabs->addTab(ekranBalancer, tr("Balancer"));

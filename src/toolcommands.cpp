@@ -274,7 +274,7 @@ int ToolCommands::csv(const QStringList &arguments)
     parser.setApplicationDescription(
         tr("Writes a recording as CSV (RFC 4180; '.' as the decimal point): one row per status\n"
            "line that parses with elapsed time, mode, cell type and count, the status flags\n"
-           "flag1 and flag4 and the end marker flag3, voltage, current, temperature, energy,\n"
+           "flag1, flag3 (the end marker) and flag4, voltage, current, temperature, energy,\n"
            "resistance and, for lines with per-cell data, each cell's voltage and balancing\n"
            "level. Empty fields: temperature and resistance not measured, cells without data.\n"
            "FILE may be a pipe, such as /dev/stdin."));

@@ -1,6 +1,7 @@
 #include "appstartup.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QtTest>
 
@@ -38,6 +39,7 @@ private slots:
     void externalStyleSheetWins();
     void emptyExternalStyleSheetMeansNoStyle();
     void unreadableStyleSheetWarnsAndLeavesAppUnstyled();
+    void prefersTheNarrowFont();
 
 private:
     void writeExternalSheet(const QByteArray &content);
@@ -106,6 +108,19 @@ void TestAppStartup::unreadableStyleSheetWarnsAndLeavesAppUnstyled()
     QTest::ignoreMessage(QtWarningMsg, "Unable to open :/files/application.qss");
     QVERIFY(!AppStartup::applyStyleSheet(*qApp, dir->path()));
     QVERIFY(qApp->styleSheet().isEmpty());
+}
+
+void TestAppStartup::prefersTheNarrowFont()
+{
+    const QString family = QStringLiteral("Liberation Sans");
+    QVERIFY2(QFontDatabase().families().contains(family),
+        "scripts/install-deps installs fonts-liberation2");
+    const QFont platformFont = QApplication::font();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(platformFont); });
+    AppStartup::applyFont();
+    QCOMPARE(QApplication::font().family(), family);
+    QCOMPARE(QApplication::font().pointSize(), platformFont.pointSize());
+    QCOMPARE(QFontInfo(QApplication::font()).family(), family);
 }
 
 QTEST_MAIN(TestAppStartup)

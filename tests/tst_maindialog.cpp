@@ -1,3 +1,4 @@
+#include "appstartup.h"
 #include "maindialog.h"
 #include "settingskeys.h"
 #include "statuslines.h"
@@ -81,7 +82,8 @@ private slots:
     void lineWithoutCellsAddsNoSample();
     void exitQuestionNoKeepsWindow();
     void closingTheWindowClosesTheBox();
-    void fourTabsFitTheWindow();
+    void windowKeepsItsSizeWithAnyRecord_data();
+    void windowKeepsItsSizeWithAnyRecord();
     void absurdValuesAreShownWithoutCrash_data();
     void absurdValuesAreShownWithoutCrash();
 };
@@ -363,25 +365,46 @@ void TestMainDialog::closingTheWindowClosesTheBox()
         windows.begin(), windows.end(), [](const QWidget *widget) { return widget->isVisible(); }));
 }
 
-void TestMainDialog::fourTabsFitTheWindow()
+void TestMainDialog::windowKeepsItsSizeWithAnyRecord_data()
 {
+    QTest::addColumn<QString>("line");
+    QTest::newRow("start-up record") << QString();
+    QTest::newRow("balancing") << StatusLines::balancing(0);
+    QTest::newRow("12 cells charging") << StatusLines::line(QStringLiteral("#12C07____B4"), 635,
+        41581, {3464, 3456, 3458, 3456, 3457, 3460, 3463, 3461, 3460, 3464, 3466, 3474}, 24998, 304,
+        3774);
+}
+
+// The styled window is 240 x 320 and stays so, whatever the read-outs show, with
+// all four tabs in view.
+void TestMainDialog::windowKeepsItsSizeWithAnyRecord()
+{
+    QFETCH(QString, line);
     // The desktop's usual 9-point font; the headless platform defaults to 12 points.
     const QFont platformFont = QApplication::font();
     QFont desktopFont = platformFont;
     desktopFont.setPointSize(9);
     QApplication::setFont(desktopFont);
-    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(platformFont); });
+    AppStartup::applyFont();
+    QVERIFY(AppStartup::applyStyleSheet(*qApp, QDir::tempPath() + QStringLiteral("/no-such-dir")));
+    const auto restore = qScopeGuard([&] {
+        QApplication::setFont(platformFont);
+        qApp->setStyleSheet(QString());
+    });
 
     MainDialog window;
     window.resize(240, 320);
     window.show();
-    feed(window, StatusLines::balancing(0));
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (!line.isEmpty())
+        feed(window, line);
+    QApplication::processEvents();
+    QCOMPARE(window.size(), QSize(240, 320));
     const auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("mainTabWidget"));
-    QCOMPARE(tabs->count(), 4);
     QVERIFY2(tabs->tabBar()->sizeHint().width() <= tabs->width(),
-             qPrintable(QStringLiteral("tabs %1 px wide in %2 px")
-                            .arg(tabs->tabBar()->sizeHint().width())
-                            .arg(tabs->width())));
+        qPrintable(QStringLiteral("tabs %1 px wide in %2 px")
+                       .arg(tabs->tabBar()->sizeHint().width())
+                       .arg(tabs->width())));
 }
 
 // Lines that parse although no charger would send them: a flaky link can make them.
@@ -391,7 +414,8 @@ void TestMainDialog::absurdValuesAreShownWithoutCrash_data()
     const QString negativeCells = StatusLines::withField(
         StatusLines::withHeader(QStringLiteral("#-1B07____B1")), 2, QStringLiteral("-2147483648"));
     QTest::newRow("INT_MIN volts over -1 cells") << negativeCells;
-    QString huge = StatusLines::withField(StatusLines::balancing(0), 2, QStringLiteral("2147483647"));
+    QString huge
+        = StatusLines::withField(StatusLines::balancing(0), 2, QStringLiteral("2147483647"));
     huge = StatusLines::withField(huge, 3, QStringLiteral("-2147483648"));
     huge = StatusLines::withField(huge, 4, QStringLiteral("-2147483648"));
     huge = StatusLines::withField(huge, 7, QStringLiteral("-2147483648"));
