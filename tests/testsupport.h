@@ -38,6 +38,21 @@ inline QLocale localeNamed(const QString &name)
     return name == QLatin1String("C") ? QLocale::c() : QLocale(name);
 }
 
+// Qt reads the system locale from the environment once, on first use: read it as
+// German (decimal comma) before the application starts, then give the C library its
+// environment back. The default locale, which the numbers use, is set per test.
+inline void pinGermanSystemLocale()
+{
+    const bool wasSet = qEnvironmentVariableIsSet("LC_ALL");
+    const QByteArray saved = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "de_DE");
+    QLocale::system();
+    if (wasSet)
+        qputenv("LC_ALL", saved);
+    else
+        qunsetenv("LC_ALL");
+}
+
 } // namespace TestSupport
 
 #endif // TESTSUPPORT_H

@@ -1,6 +1,7 @@
 #include "ekrandata.h"
 #include "statuslines.h"
 #include "tervox3data.h"
+#include "testsupport.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -47,21 +48,6 @@ QString degrees(const char *number)
     return QLatin1String(number) + QChar(0x00B0) + QLatin1Char('C');
 }
 
-// Qt reads the system locale from the environment once, on first use: read it as
-// German (decimal comma) before the application starts, then give the C library its
-// environment back. The default locale, which the numbers use, is set per test.
-void pinGermanSystemLocale()
-{
-    const bool wasSet = qEnvironmentVariableIsSet("LC_ALL");
-    const QByteArray saved = qgetenv("LC_ALL");
-    qputenv("LC_ALL", "de_DE");
-    QLocale::system();
-    if (wasSet)
-        qputenv("LC_ALL", saved);
-    else
-        qunsetenv("LC_ALL");
-}
-
 } // namespace
 
 class TestEkranData : public QObject
@@ -69,7 +55,7 @@ class TestEkranData : public QObject
     Q_OBJECT
 
 public:
-    static void initMain() { pinGermanSystemLocale(); }
+    static void initMain() { TestSupport::pinGermanSystemLocale(); }
 
 private slots:
     void initTestCase();

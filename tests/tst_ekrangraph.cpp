@@ -40,21 +40,6 @@ QStringList widgetNames(const QLayout &layout)
     return names;
 }
 
-// Qt reads the system locale from the environment once, on first use: read it as
-// German (decimal comma) before the application starts, then give the C library its
-// environment back. The default locale, which the numbers use, is set per test.
-void pinGermanSystemLocale()
-{
-    const bool wasSet = qEnvironmentVariableIsSet("LC_ALL");
-    const QByteArray saved = qgetenv("LC_ALL");
-    qputenv("LC_ALL", "de_DE");
-    QLocale::system();
-    if (wasSet)
-        qputenv("LC_ALL", saved);
-    else
-        qunsetenv("LC_ALL");
-}
-
 } // namespace
 
 class TestEkranGraph : public QObject
@@ -62,7 +47,7 @@ class TestEkranGraph : public QObject
     Q_OBJECT
 
 public:
-    static void initMain() { pinGermanSystemLocale(); }
+    static void initMain() { TestSupport::pinGermanSystemLocale(); }
 
 private slots:
     void initTestCase();
