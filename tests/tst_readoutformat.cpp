@@ -1,7 +1,6 @@
 #include "readoutformat.h"
 #include "statuslines.h"
 #include "tervox3data.h"
-
 #include "testsupport.h"
 
 #include <QtTest>
