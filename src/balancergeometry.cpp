@@ -27,15 +27,17 @@ Factors factorsFor(int cellCount)
 }
 
 // The vertical range in mV: 200 mV centred on the spread of the cells.
+// In 64 bits, as are the other sums and differences of cell voltages below: a
+// garbled line can carry any 32-bit value.
 struct Range
 {
-    int bottom;
-    int top;
+    qint64 bottom;
+    qint64 top;
 };
 
-Range rangeFor(int minV, int maxV)
+Range rangeFor(qint64 minV, qint64 maxV)
 {
-    const int half = (minV - maxV + BalancerGeometry::rangeMillivolts) / 2;
+    const qint64 half = (minV - maxV + BalancerGeometry::rangeMillivolts) / 2;
     return {minV - half, maxV + half};
 }
 
@@ -70,8 +72,8 @@ BalancerGeometry::Chart BalancerGeometry::chart(const QSize &size, const Tervox3
     const int chartH = height - height / 5; // bottom of the bars, px
 
     const int *const voltages = data.cellVoltage;
-    const int sum = std::accumulate(voltages, voltages + n, 0);
-    const int mean = sum / n;
+    const qint64 sum = std::accumulate(voltages, voltages + n, qint64(0));
+    const qint64 mean = sum / n;
     const int maxV = *std::max_element(voltages, voltages + n);
     const int minV = *std::min_element(voltages, voltages + n);
     const Range range = rangeFor(minV, maxV);
@@ -97,7 +99,7 @@ BalancerGeometry::Chart BalancerGeometry::chart(const QSize &size, const Tervox3
         cell.colour = colourFor(voltages[i], minV, maxV);
         cell.numberBaseline = QPoint(r.x0 + r.barW / 2 - 4 + i * r.pitch, numberBaselineY);
 
-        const int dev = voltages[i] - mean;
+        const qint64 dev = voltages[i] - mean;
         if (dev > 0) {
             const int y = mid - int(dev * yScale);
             // A rise of less than a pixel still shows one pixel above the mean line.

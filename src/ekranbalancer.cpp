@@ -34,6 +34,7 @@ void EkranBalancer::updateData(Tervox3Data &data)
     ui->balancerVoltage->setText(ReadoutFormat::volts(meanCellVolts(data)));
     ui->balancerVoltageMin->setText(ReadoutFormat::volts(data.minCellVoltage / 1000.0));
     ui->balancerVoltageMax->setText(ReadoutFormat::volts(data.maxCellVoltage / 1000.0));
-    ui->balancerVoltageDelta->setText(tr("%L1 mV").arg(data.maxCellVoltage - data.minCellVoltage));
+    ui->balancerVoltageDelta->setText(
+        tr("%L1 mV").arg(qint64(data.maxCellVoltage) - data.minCellVoltage));
     ui->balancerView->updateData(data);
 }

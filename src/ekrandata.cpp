@@ -32,7 +32,8 @@ void EkranData::updateData(Tervox3Data &data)
     ui->dataTemp->setText(ReadoutFormat::temperature(data.temperature));
     ui->dataResistance->setText(ReadoutFormat::resistance(data.internalResistance));
     if (data.flag5 == 'B') {
-        ui->dataBalancer->setText(tr("%L1 mV").arg(data.maxCellVoltage - data.minCellVoltage));
+        ui->dataBalancer->setText(
+            tr("%L1 mV").arg(qint64(data.maxCellVoltage) - data.minCellVoltage));
         ui->dataBalancerPower->setText(ReadoutFormat::balancingLevel(data.maxCellBalance));
     } else {
         ui->dataBalancer->setText(ReadoutFormat::dashes());

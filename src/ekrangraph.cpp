@@ -47,7 +47,7 @@ QString EkranGraph::secondaryValues(const Tervox3Data &data)
 {
     QString text = temperaturePiece(data.temperature) + resistancePiece(data.internalResistance);
     if (data.flag5 == 'B') {
-        text += tr(" D:%L1 mV ").arg(data.maxCellVoltage - data.minCellVoltage);
+        text += tr(" D:%L1 mV ").arg(qint64(data.maxCellVoltage) - data.minCellVoltage);
         text += QStringLiteral("Ib:%1A ").arg(data.ballansingCurrent / 1000.0, 0, 'f', 2);
         text += QStringLiteral("B:%1%").arg(data.maxCellBalance);
     }

@@ -33,7 +33,8 @@ void EkranVoltage::updateSummary(const Tervox3Data &data)
     ui->voltageVoltage->setText(ReadoutFormat::volts(meanVolts));
     ui->voltageVoltageMin->setText(ReadoutFormat::volts(data.minCellVoltage / 1000.0));
     ui->voltageVoltageMax->setText(ReadoutFormat::volts(data.maxCellVoltage / 1000.0));
-    ui->voltageVoltageDelta->setText(tr("%L1 mV").arg(data.maxCellVoltage - data.minCellVoltage));
+    ui->voltageVoltageDelta->setText(
+        tr("%L1 mV").arg(qint64(data.maxCellVoltage) - data.minCellVoltage));
 }
 
 void EkranVoltage::updateGrid(const Tervox3Data &data)

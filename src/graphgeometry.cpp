@@ -23,7 +23,7 @@ struct VoltageScale
     int bottom;   // mV
     float yScale; // px per mV
 
-    int y(int millivolts) const { return base - int((millivolts - bottom) * yScale); }
+    int y(int millivolts) const { return base - int((qint64(millivolts) - bottom) * yScale); }
 };
 
 } // namespace

@@ -239,7 +239,8 @@ void MainDialog::onSettings()
     if (dialog.exec() != QDialog::Accepted)
         return;
     ekranGraph->reloadTimeWindow();
-    if (demoMode && QSettings().value(SettingsKeys::demoMode, SettingsKeys::demoModeDefault).toBool())
+    if (demoMode
+        && QSettings().value(SettingsKeys::demoMode, SettingsKeys::demoModeDefault).toBool())
         startDemo();
 }
 

@@ -24,7 +24,7 @@ void ProcessSummary::addLine(const Tervox3Data &data)
         // Trapezoid rule: the power is taken to change linearly between two lines,
         // so each interval adds the mean of its end powers times its length. An
         // interval whose time does not advance adds nothing.
-        const int interval = data.time - m_lastTime;
+        const qint64 interval = qint64(data.time) - m_lastTime;
         if (interval > 0)
             m_energyUws += (m_lastPower + power) / 2.0 * interval;
     }
@@ -72,7 +72,7 @@ QString ProcessSummary::text() const
 
 QString ProcessSummary::formatDuration(int seconds)
 {
-    const int magnitude = std::abs(seconds);
+    const qint64 magnitude = std::abs(qint64(seconds));
     return QStringLiteral("%1%2:%3:%4")
         .arg(seconds < 0 ? QStringLiteral("-") : QString())
         .arg(magnitude / 3600)

@@ -26,7 +26,7 @@ public:
     // flag3 of the last line: 'E', 'M' or 'S' when the process ended, else '_'.
     char endMarker() const { return m_endMarker; }
 
-    int durationSeconds() const { return m_lastTime - m_firstTime; }
+    int durationSeconds() const { return int(qint64(m_lastTime) - m_firstTime); }
     int chargeMah() const { return m_lastEnergy; }
     double energyWh() const;
 
@@ -37,7 +37,7 @@ public:
     bool hasCells() const { return m_hasCells; }
     int lowestCellVoltage() const { return m_lowestCell; }
     int highestCellVoltage() const { return m_highestCell; }
-    int cellSpread() const { return m_highestCell - m_lowestCell; }
+    int cellSpread() const { return int(qint64(m_highestCell) - m_lowestCell); }
 
     // A few lines for a person: duration, charge, energy, and temperature and cells
     // when the process has them. Numbers in the default locale.
