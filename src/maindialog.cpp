@@ -158,22 +158,23 @@ void MainDialog::createScreens()
     ekranGraph = new EkranGraph(tabs);
     ekranBalancer = new EkranBalancer(tabs);
     ekranVoltage = new EkranVoltage(tabs);
-    // The window keeps its designed 240-pixel width: with a platform font wider
-    // than the one the style sheet was made for, a read-out is squeezed a little
-    // instead of pushing the window wider.
-    for (QWidget *screen : {static_cast<QWidget *>(ekranData), static_cast<QWidget *>(ekranGraph),
-             static_cast<QWidget *>(ekranBalancer), static_cast<QWidget *>(ekranVoltage)})
-        screen->setSizePolicy(QSizePolicy::Ignored, screen->sizePolicy().verticalPolicy());
     tabs->addTab(ekranData, tr("Data"));
     tabs->addTab(ekranGraph, tr("Graph"));
     tabs->addTab(ekranBalancer, tr("Balancer"));
     tabs->addTab(ekranVoltage, tr("Voltage"));
+    // The window keeps its designed 240-pixel width: with a platform font wider
+    // than the one the style sheet was made for, a read-out is squeezed a little
+    // instead of pushing the window wider.
+    for (int i = 0; i < tabs->count(); ++i) {
+        QWidget *screen = tabs->widget(i);
+        screen->setSizePolicy(QSizePolicy::Ignored, screen->sizePolicy().verticalPolicy());
+    }
     // Balancer and Voltage come and go with the per-cell data of each process.
     tabs->removeTab(3);
     tabs->removeTab(2);
     tabs->setCurrentIndex(0);
     // Narrower tabs than the style's default, so all four fit the 240-pixel window
-    // with the fonts of any platform instead of hiding behind scroll buttons.
+    // with common desktop fonts instead of hiding behind scroll buttons.
     tabs->tabBar()->setStyleSheet(QStringLiteral(
         "QTabBar::tab { padding: 3px 6px; margin-right: 1px; border: 1px solid #9a9a9a;"
         " border-bottom: none; border-top-left-radius: 3px; border-top-right-radius: 3px;"
