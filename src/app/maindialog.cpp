@@ -15,7 +15,6 @@
 #include <QAudioDeviceInfo>
 #include <QCloseEvent>
 #include <QDebug>
-#include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,7 +24,6 @@
 #include <QSettings>
 #include <QSound>
 #include <QTabBar>
-#include <QTextStream>
 #include <QTimer>
 
 namespace {
@@ -183,9 +181,12 @@ void MainDialog::createScreens()
     tabs->show();
 }
 
+// The label shows as much of the text as fits its width; the whole text, such as a
+// long device path, is in its tooltip.
 void MainDialog::setStatus(const QString &text)
 {
     form->statusLabel->setText(text);
+    form->statusLabel->setToolTip(text);
 }
 
 void MainDialog::closeEvent(QCloseEvent *event)
@@ -271,6 +272,9 @@ void MainDialog::parseData(QString linia)
         startNewProcess();
     recordLine(linia);
     summary.addLine(data);
+    // What comes after the end marker, noise or not, belongs to no finished process.
+    if (ProcessStart::hasEndMarker(data))
+        finishRecording();
 
     updateScreens();
 
@@ -323,10 +327,18 @@ void MainDialog::startNewProcess()
         recorder.finish();
 }
 
+// A status line begins with '#'; the noise of a radio link begins with anything and
+// is left out, so a recording keeps what could be the charger's lines.
 void MainDialog::recordLine(const QString &line)
 {
-    if (recordingProcess)
+    if (recordingProcess && line.startsWith(QLatin1Char('#')))
         recorder.appendLine(line);
+}
+
+void MainDialog::finishRecording()
+{
+    recordingProcess = false;
+    recorder.finish();
 }
 
 void MainDialog::updateScreens()
@@ -384,8 +396,7 @@ void MainDialog::onDisconnect()
     // While the link is being reopened after a hang-up the user still sees it as connected.
     const bool wasConnected = serial->isOpen() || linkWanted;
     linkWanted = false;
-    recordingProcess = false;
-    recorder.finish();
+    finishRecording();
     if (wasConnected) {
         if (serial->isOpen())
             serial->close();
@@ -458,17 +469,8 @@ void MainDialog::startDemo()
 {
     const QString fileName = DemoRecordings::fileFor(
         QSettings().value(SettingsKeys::testData, SettingsKeys::testDataDefault).toString());
-    demoLines.clear();
-    QFile file(fileName);
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QTextStream stream(&file);
-        while (!stream.atEnd())
-            demoLines.append(stream.readLine().trimmed());
-        file.close();
-    } else {
+    if (!demoRecording.open(fileName))
         qDebug() << "nie można otworzyć pliku " << fileName;
-    }
-    demoIndex = 0;
     newProcess = true;
     probki.clear();
     setStatus(tr("Tervox 3 demo mode"));
@@ -477,9 +479,8 @@ void MainDialog::startDemo()
 
 void MainDialog::demoTimer5sTick()
 {
-    if (demoIndex < demoLines.size()) {
-        const QString line = demoLines.at(demoIndex);
-        ++demoIndex;
+    QString line;
+    if (demoRecording.readLine(&line)) {
         parseData(line);
         return;
     }
@@ -490,7 +491,7 @@ void MainDialog::demoTimer5sTick()
 
 void MainDialog::demoTimer20sTick()
 {
-    demoIndex = 0;
+    demoRecording.restart();
     demoTimer->start(demoLineIntervalMs);
     setStatus(tr("Tervox 3 demo mode"));
 }

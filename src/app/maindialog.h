@@ -1,6 +1,7 @@
 #ifndef MAINDIALOG_H
 #define MAINDIALOG_H
 
+#include "demolinereader.h"
 #include "linesplitter.h"
 #include "processrecorder.h"
 #include "processsummary.h"
@@ -79,6 +80,7 @@ private:
     void stopSound();
     void startNewProcess();
     void recordLine(const QString &line);
+    void finishRecording();
     void applyPortSettings();
     void onSerialError(QSerialPort::SerialPortError error);
     void reopenPort();
@@ -87,8 +89,8 @@ private:
     Ui::MainForm *form;
     QTimer *demoTimer;
     QTimer *lostTimer;
-    int demoIndex = 0;
-    QStringList demoLines;
+    // The demo recording, read line by line as the replay goes.
+    DemoLineReader demoRecording;
     bool demoMode = false;
     Tervox3Data data;
     QList<int> probki;

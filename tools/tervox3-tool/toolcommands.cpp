@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QVector>
 
+#include <cstdio>
+
 namespace {
 
 constexpr int SerialBaudRate = 19200;
@@ -176,34 +178,21 @@ int ToolCommands::play(const QStringList &arguments)
     const QString device = positional.first();
     const QString name = positional.value(1, defaultRecording());
 
-    QStringList lines;
-    if (!loadLines(name, &lines))
+    QFile file;
+    if (!openRecording(file, name))
         return Failure;
+    ChargerSimulator simulator(&file);
+    if (simulator.hasError())
+        return failure(tr("cannot read %1: %2").arg(name, simulator.errorString()));
+    if (simulator.atEnd())
+        return failure(tr("%1 holds no line to send").arg(name));
     QSerialPort port;
     if (!openPort(port, device))
         return Failure;
-    return simulate(port, lines, interval);
-}
-
-bool ToolCommands::loadLines(const QString &name, QStringList *lines)
-{
-    QFile file;
-    if (!openRecording(file, name))
-        return false;
-    RecordingReader reader(&file);
-    while (reader.readLine()) {
-        if (!reader.line().isEmpty())
-            *lines << reader.text();
-    }
-    if (reader.hasError()) {
-        failure(tr("cannot read %1: %2").arg(name, reader.errorString()));
-        return false;
-    }
-    if (lines->isEmpty()) {
-        failure(tr("%1 holds no line to send").arg(name));
-        return false;
-    }
-    return true;
+    const int result = simulate(port, simulator, interval);
+    if (result == Success && simulator.hasError())
+        return failure(tr("cannot read %1: %2").arg(name, simulator.errorString()));
+    return result;
 }
 
 bool ToolCommands::openPort(QSerialPort &port, const QString &device)
@@ -226,9 +215,8 @@ bool ToolCommands::openPort(QSerialPort &port, const QString &device)
 
 // Sends the first line at once and then one per interval, until the recording or the
 // process (after "#STOP") ends, or the device fails.
-int ToolCommands::simulate(QSerialPort &port, const QStringList &lines, int interval)
+int ToolCommands::simulate(QSerialPort &port, ChargerSimulator &simulator, int interval)
 {
-    ChargerSimulator simulator(lines);
     QEventLoop loop;
     QTimer timer;
     timer.setInterval(interval);
@@ -277,7 +265,8 @@ int ToolCommands::csv(const QStringList &arguments)
            "flag1, flag3 (the end marker) and flag4, voltage, current, temperature, energy,\n"
            "resistance and, for lines with per-cell data, each cell's voltage and balancing\n"
            "level. Empty fields: temperature and resistance not measured, cells without data.\n"
-           "FILE may be a pipe, such as /dev/stdin."));
+           "FILE may be a pipe, such as /dev/stdin, of up to %1 MiB.")
+            .arg(RecordingCsv::MaxPipedInput / (1024 * 1024)));
     const QCommandLineOption outputOption({QStringLiteral("o"), QStringLiteral("output")},
         tr("Write to this file instead of the standard output."), QStringLiteral("out"));
     parser.addOption(outputOption);
@@ -416,10 +405,25 @@ bool ToolCommands::openFileArgument(QCommandLineParser &parser, const QStringLis
 bool ToolCommands::openRecording(QFile &file, const QString &name)
 {
     file.setFileName(RecordingReader::resolve(name));
-    if (file.open(QIODevice::ReadOnly))
+    if (file.open(QIODevice::ReadOnly)) {
+        if (file.isSequential())
+            reopenAsStream(file);
         return true;
+    }
     failure(tr("cannot open %1: %2").arg(name, file.errorString()));
     return false;
+}
+
+// A file opened by its name waits on a pipe until a read is filled or the pipe
+// ends; opened as a C stream it hands over whatever has arrived, so the lines of a
+// pipe are read as they come.
+void ToolCommands::reopenAsStream(QFile &file)
+{
+    FILE *stream = std::fopen(QFile::encodeName(file.fileName()).constData(), "rb");
+    if (!stream)
+        return;
+    file.close();
+    file.open(stream, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
 }
 
 // QCommandLineParser names the running program in its usage line; a command's help
