@@ -2,6 +2,7 @@
 
 #include "demorecordings.h"
 #include "dialogabout.h"
+#include "dialogguards.h"
 #include "dialogsettings.h"
 #include "ekranbalancer.h"
 #include "ekrandata.h"
@@ -121,6 +122,7 @@ QMessageBox *MainDialog::endOfProcessBox() const
 void MainDialog::createActions()
 {
     actionSettings = new QAction(tr("Settings"), this);
+    actionGuards = new QAction(tr("Guards"), this);
     actionQuit = new QAction(tr("Quit"), this);
     actionOneCell = new QAction(tr("One Cell"), this);
     actionOneCell->setCheckable(true);
@@ -130,6 +132,7 @@ void MainDialog::createActions()
     actionStop = new QAction(tr("Stop"), this);
 
     connect(actionSettings, &QAction::triggered, this, &MainDialog::onSettings);
+    connect(actionGuards, &QAction::triggered, this, &MainDialog::onGuards);
     connect(actionOneCell, &QAction::triggered, this, &MainDialog::onOnecell);
     if (!demoMode) {
         connect(actionConnect, &QAction::triggered, this, &MainDialog::onConnect);
@@ -146,7 +149,7 @@ void MainDialog::createMenu()
     auto *menu = new QMenu(QStringLiteral("Menu"), this);
     if (!demoMode)
         menu->addActions({actionConnect, actionDisconnect, actionStop});
-    menu->addActions({actionOneCell, actionSettings, actionAbout});
+    menu->addActions({actionOneCell, actionSettings, actionGuards, actionAbout});
     menuBar()->addMenu(menu);
 }
 
@@ -243,6 +246,12 @@ void MainDialog::onSettings()
     if (demoMode
         && QSettings().value(SettingsKeys::demoMode, SettingsKeys::demoModeDefault).toBool())
         startDemo();
+}
+
+void MainDialog::onGuards()
+{
+    DialogGuards dialog(this);
+    dialog.exec();
 }
 
 void MainDialog::onAbout()

@@ -54,6 +54,7 @@ private slots:
     void demoTimer20sTick();
     void lostTimerTick();
     void onSettings();
+    void onGuards();
     void onOnecell();
     void onConnect();
     void onDisconnect();
@@ -98,6 +99,7 @@ private:
     EkranBalancer *ekranBalancer = nullptr;
     EkranVoltage *ekranVoltage = nullptr;
     QAction *actionSettings = nullptr;
+    QAction *actionGuards = nullptr;
     QAction *actionQuit = nullptr;
     QAction *actionOneCell = nullptr;
     QAction *actionConnect = nullptr;
