@@ -110,7 +110,8 @@ void TestMainDialog::windowAfterStart()
     const QList<QAction *> barItems = window.menuBar()->actions();
     QCOMPARE(menuTexts(barItems), (QStringList {"Quit", "Menu"}));
     QCOMPARE(menuTexts(barItems.at(1)->menu()->actions()),
-        (QStringList {"Connect", "Disconnect", "Stop", "One Cell", "Settings", "About"}));
+        (QStringList {
+            "Connect", "Disconnect", "Stop", "One Cell", "Settings", "Replay…", "About"}));
 }
 
 void TestMainDialog::menuInDemoMode()
@@ -119,7 +120,7 @@ void TestMainDialog::menuInDemoMode()
     MainDialog window;
     const QList<QAction *> barItems = window.menuBar()->actions();
     QCOMPARE(menuTexts(barItems.at(1)->menu()->actions()),
-        (QStringList {"One Cell", "Settings", "About"}));
+        (QStringList {"One Cell", "Settings", "Replay…", "About"}));
     QCOMPARE(statusText(window), QStringLiteral("Tervox 3 demo mode"));
 }
 
