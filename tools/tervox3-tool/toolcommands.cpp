@@ -1,9 +1,9 @@
 #include "toolcommands.h"
 
 #include "chargersimulator.h"
-#include "processstart.h"
 #include "processsummary.h"
 #include "recordingcsv.h"
+#include "recordingprocesses.h"
 #include "recordingreader.h"
 #include "statuslinecheck.h"
 #include "tervox3data.h"
@@ -37,13 +37,7 @@ QString endText(char marker)
     }
 }
 
-// One process of a recording: its figures and the lines it spans (1-based).
-struct Process
-{
-    ProcessSummary summary;
-    qint64 firstLine = 0;
-    qint64 lastLine = 0;
-};
+using Process = RecordingProcesses::Process;
 
 QString processHeading(int number, const Process &process)
 {
@@ -56,34 +50,6 @@ QString processHeading(int number, const Process &process)
         .arg(process.firstLine)
         .arg(process.lastLine)
         .arg(endText(summary.endMarker()));
-}
-
-// Splits a recording where the monitor's intake starts a new process: the first
-// line, the line after an end marker, and a lost end. One record is parsed in place
-// as in the intake, so that a line that fails half-way weighs on the next decision
-// in the same way.
-QVector<Process> splitProcesses(RecordingReader &reader)
-{
-    QVector<Process> processes;
-    Tervox3Data data;
-    bool waiting = true;
-    while (reader.readLine()) {
-        if (reader.isTruncated())
-            continue;
-        const ProcessStart::Previous previous = ProcessStart::previousOf(data);
-        if (!data.parse(reader.text()))
-            continue;
-        if (ProcessStart::decide(waiting, previous, data) != ProcessStart::Continues) {
-            processes.append(Process());
-            processes.last().firstLine = reader.lineNumber();
-            waiting = false;
-        }
-        processes.last().summary.addLine(data);
-        processes.last().lastLine = reader.lineNumber();
-        if (ProcessStart::hasEndMarker(data))
-            waiting = true;
-    }
-    return processes;
 }
 
 } // namespace
@@ -328,7 +294,7 @@ int ToolCommands::summary(const QStringList &arguments)
         return exitCode;
 
     RecordingReader reader(&file);
-    const QVector<Process> processes = splitProcesses(reader);
+    const QVector<Process> processes = RecordingProcesses::split(reader);
     for (int i = 0; i < processes.size(); ++i) {
         if (i > 0)
             m_out << '\n';
