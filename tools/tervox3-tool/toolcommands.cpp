@@ -1,9 +1,9 @@
 #include "toolcommands.h"
 
 #include "chargersimulator.h"
-#include "processstart.h"
 #include "processsummary.h"
 #include "recordingcsv.h"
+#include "recordingprocesses.h"
 #include "recordingreader.h"
 #include "replayclock.h"
 #include "statuslinecheck.h"
@@ -40,13 +40,7 @@ QString endText(char marker)
     }
 }
 
-// One process of a recording: its figures and the lines it spans (1-based).
-struct Process
-{
-    ProcessSummary summary;
-    qint64 firstLine = 0;
-    qint64 lastLine = 0;
-};
+using Process = RecordingProcesses::Process;
 
 QString processHeading(int number, const Process &process)
 {
@@ -59,34 +53,6 @@ QString processHeading(int number, const Process &process)
         .arg(process.firstLine)
         .arg(process.lastLine)
         .arg(endText(summary.endMarker()));
-}
-
-// Splits a recording where the monitor's intake starts a new process: the first
-// line, the line after an end marker, and a lost end. One record is parsed in place
-// as in the intake, so that a line that fails half-way weighs on the next decision
-// in the same way.
-QVector<Process> splitProcesses(RecordingReader &reader)
-{
-    QVector<Process> processes;
-    Tervox3Data data;
-    bool waiting = true;
-    while (reader.readLine()) {
-        if (reader.isTruncated())
-            continue;
-        const ProcessStart::Previous previous = ProcessStart::previousOf(data);
-        if (!data.parse(reader.text()))
-            continue;
-        if (ProcessStart::decide(waiting, previous, data) != ProcessStart::Continues) {
-            processes.append(Process());
-            processes.last().firstLine = reader.lineNumber();
-            waiting = false;
-        }
-        processes.last().summary.addLine(data);
-        processes.last().lastLine = reader.lineNumber();
-        if (ProcessStart::hasEndMarker(data))
-            waiting = true;
-    }
-    return processes;
 }
 
 // The charger's own pace: each line after the wait its time stamp gives, divided by
@@ -370,7 +336,7 @@ int ToolCommands::summary(const QStringList &arguments)
         return exitCode;
 
     RecordingReader reader(&file);
-    const QVector<Process> processes = splitProcesses(reader);
+    const QVector<Process> processes = RecordingProcesses::split(reader);
     for (int i = 0; i < processes.size(); ++i) {
         if (i > 0)
             m_out << '\n';
