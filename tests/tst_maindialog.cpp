@@ -112,7 +112,8 @@ void TestMainDialog::windowAfterStart()
     const QList<QAction *> barItems = window.menuBar()->actions();
     QCOMPARE(menuTexts(barItems), (QStringList {"Quit", "Menu"}));
     QCOMPARE(menuTexts(barItems.at(1)->menu()->actions()),
-        (QStringList {"Connect", "Disconnect", "Stop", "One Cell", "Settings", "Guards", "About"}));
+        (QStringList {"Connect", "Disconnect", "Stop", "One Cell", "Settings", "Guards", "Replay…",
+            "About"}));
 }
 
 void TestMainDialog::menuInDemoMode()
@@ -121,7 +122,7 @@ void TestMainDialog::menuInDemoMode()
     MainDialog window;
     const QList<QAction *> barItems = window.menuBar()->actions();
     QCOMPARE(menuTexts(barItems.at(1)->menu()->actions()),
-        (QStringList {"One Cell", "Settings", "Guards", "About"}));
+        (QStringList {"One Cell", "Settings", "Guards", "Replay…", "About"}));
     QCOMPARE(statusText(window), QStringLiteral("Tervox 3 demo mode"));
 }
 

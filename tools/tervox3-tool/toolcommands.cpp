@@ -1,10 +1,11 @@
 #include "toolcommands.h"
 
 #include "chargersimulator.h"
-#include "processstart.h"
 #include "processsummary.h"
 #include "recordingcsv.h"
+#include "recordingprocesses.h"
 #include "recordingreader.h"
+#include "replayclock.h"
 #include "statuslinecheck.h"
 #include "tervox3data.h"
 
@@ -16,6 +17,8 @@
 #include <QSerialPort>
 #include <QTimer>
 #include <QVector>
+
+#include <limits>
 
 namespace {
 
@@ -37,13 +40,7 @@ QString endText(char marker)
     }
 }
 
-// One process of a recording: its figures and the lines it spans (1-based).
-struct Process
-{
-    ProcessSummary summary;
-    qint64 firstLine = 0;
-    qint64 lastLine = 0;
-};
+using Process = RecordingProcesses::Process;
 
 QString processHeading(int number, const Process &process)
 {
@@ -58,32 +55,25 @@ QString processHeading(int number, const Process &process)
         .arg(endText(summary.endMarker()));
 }
 
-// Splits a recording where the monitor's intake starts a new process: the first
-// line, the line after an end marker, and a lost end. One record is parsed in place
-// as in the intake, so that a line that fails half-way weighs on the next decision
-// in the same way.
-QVector<Process> splitProcesses(RecordingReader &reader)
+// The charger's own pace: each line after the wait its time stamp gives, divided by
+// the speed; a line that does not parse has no time stamp and follows at once.
+QVector<qint64> pacedDelays(const QStringList &lines, double speed)
 {
-    QVector<Process> processes;
+    ReplayClock clock(speed);
+    QVector<qint64> delays;
+    delays.reserve(lines.size());
     Tervox3Data data;
-    bool waiting = true;
-    while (reader.readLine()) {
-        if (reader.isTruncated())
-            continue;
-        const ProcessStart::Previous previous = ProcessStart::previousOf(data);
-        if (!data.parse(reader.text()))
-            continue;
-        if (ProcessStart::decide(waiting, previous, data) != ProcessStart::Continues) {
-            processes.append(Process());
-            processes.last().firstLine = reader.lineNumber();
-            waiting = false;
-        }
-        processes.last().summary.addLine(data);
-        processes.last().lastLine = reader.lineNumber();
-        if (ProcessStart::hasEndMarker(data))
-            waiting = true;
-    }
-    return processes;
+    for (const QString &line : lines)
+        delays << (data.parse(line) ? clock.delayBefore(data.time) : 0);
+    return delays;
+}
+
+QVector<qint64> fixedDelays(const QStringList &lines, int interval)
+{
+    QVector<qint64> delays(lines.size(), interval);
+    if (!delays.isEmpty())
+        delays[0] = 0;
+    return delays;
 }
 
 } // namespace
@@ -155,7 +145,9 @@ int ToolCommands::play(const QStringList &arguments)
            "8N1, no flow control), each with CR LF, one every interval, and prints what the\n"
            "device receives. When the monitor sends the stop command \"#STOP\", the next line\n"
            "carries the end marker 'M' (aborted by the user) and the simulator ends, as the\n"
-           "charger ends the process. It also ends after the last line."));
+           "charger ends the process. It also ends after the last line. With --speed the\n"
+           "lines follow the time stamps they carry, so a recorded charge plays at its true\n"
+           "pace (--speed 1) or faster."));
     parser.addPositionalArgument(QStringLiteral("device"),
         tr("Serial device, e.g. /dev/ttyUSB0 or one end of a socat pty pair."));
     parser.addPositionalArgument(QStringLiteral("file"),
@@ -165,6 +157,11 @@ int ToolCommands::play(const QStringList &arguments)
         tr("Milliseconds between two lines (default %1).").arg(DefaultInterval),
         QStringLiteral("ms"), QString::number(DefaultInterval));
     parser.addOption(intervalOption);
+    const QCommandLineOption speedOption(QStringLiteral("speed"),
+        tr("Pace the lines by their own time stamps divided by x (1: as the charger sent\n"
+           "them, 60: an hour in a minute) instead of a fixed interval."),
+        QStringLiteral("x"));
+    parser.addOption(speedOption);
     int exitCode = Success;
     if (!parseCommand(parser, arguments, 1, 2, &exitCode))
         return exitCode;
@@ -172,6 +169,11 @@ int ToolCommands::play(const QStringList &arguments)
     const int interval = parser.value(intervalOption).toInt(&ok);
     if (!ok || interval < 1)
         return usageError(tr("the interval must be a whole number of milliseconds, at least 1"));
+    if (parser.isSet(intervalOption) && parser.isSet(speedOption))
+        return usageError(tr("--interval and --speed cannot be used together"));
+    const double speed = parser.value(speedOption).toDouble(&ok);
+    if (parser.isSet(speedOption) && (!ok || !(speed > 0)))
+        return usageError(tr("the speed must be a number above 0, such as 1, 10 or 60"));
     const QStringList positional = parser.positionalArguments();
     const QString device = positional.first();
     const QString name = positional.value(1, defaultRecording());
@@ -182,7 +184,8 @@ int ToolCommands::play(const QStringList &arguments)
     QSerialPort port;
     if (!openPort(port, device))
         return Failure;
-    return simulate(port, lines, interval);
+    return simulate(port, lines,
+        parser.isSet(speedOption) ? pacedDelays(lines, speed) : fixedDelays(lines, interval));
 }
 
 bool ToolCommands::loadLines(const QString &name, QStringList *lines)
@@ -224,23 +227,29 @@ bool ToolCommands::openPort(QSerialPort &port, const QString &device)
     return true;
 }
 
-// Sends the first line at once and then one per interval, until the recording or the
-// process (after "#STOP") ends, or the device fails.
-int ToolCommands::simulate(QSerialPort &port, const QStringList &lines, int interval)
+// Sends each line after its delay, until the recording or the process (after "#STOP")
+// ends, or the device fails.
+int ToolCommands::simulate(
+    QSerialPort &port, const QStringList &lines, const QVector<qint64> &delays)
 {
     ChargerSimulator simulator(lines);
     QEventLoop loop;
     QTimer timer;
-    timer.setInterval(interval);
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    const auto waitForNext = [&] {
+        timer.start(int(qBound<qint64>(
+            0, delays.value(simulator.linesSent()), std::numeric_limits<int>::max())));
+    };
     const auto sendNext = [&] {
         const QByteArray bytes = simulator.nextLine();
         port.write(bytes);
         m_out << ">> " << QString::fromLatin1(bytes).trimmed() << '\n';
         m_out.flush();
-        if (simulator.atEnd()) {
-            timer.stop();
+        if (simulator.atEnd())
             loop.exit(Success);
-        }
+        else
+            waitForNext();
     };
     QObject::connect(&timer, &QTimer::timeout, &loop, sendNext);
     QObject::connect(&port, &QSerialPort::readyRead, &loop, [&] {
@@ -256,8 +265,7 @@ int ToolCommands::simulate(QSerialPort &port, const QStringList &lines, int inte
                 loop.exit(Failure);
             }
         });
-    QTimer::singleShot(0, &loop, sendNext);
-    timer.start();
+    waitForNext();
     const int result = loop.exec();
     if (result != Success)
         return result;
@@ -328,7 +336,7 @@ int ToolCommands::summary(const QStringList &arguments)
         return exitCode;
 
     RecordingReader reader(&file);
-    const QVector<Process> processes = splitProcesses(reader);
+    const QVector<Process> processes = RecordingProcesses::split(reader);
     for (int i = 0; i < processes.size(); ++i) {
         if (i > 0)
             m_out << '\n';

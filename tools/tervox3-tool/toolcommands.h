@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <QVector>
 
 class QCommandLineParser;
 class QFile;
@@ -46,7 +47,8 @@ private:
     bool openRecording(QFile &file, const QString &name);
     bool loadLines(const QString &name, QStringList *lines);
     bool openPort(QSerialPort &port, const QString &device);
-    int simulate(QSerialPort &port, const QStringList &lines, int interval);
+    // delays: the wait in ms before each line, the first one's included.
+    int simulate(QSerialPort &port, const QStringList &lines, const QVector<qint64> &delays);
     QString helpText(const QCommandLineParser &parser, const QString &usageName) const;
     int usageError(const QString &message);
     int failure(const QString &message);
