@@ -1,4 +1,5 @@
 #include "appstartup.h"
+#include "dialogguards.h"
 #include "elidedlabel.h"
 #include "maindialog.h"
 #include "settingskeys.h"
@@ -82,6 +83,7 @@ private slots:
     void samplesFollowTheScreens();
     void lineWithoutCellsAddsNoSample();
     void exitQuestionNoKeepsWindow();
+    void guardsMenuOpensGuardsDialog();
     void closingTheWindowClosesTheBox();
     void windowKeepsItsSizeWithAnyRecord_data();
     void windowKeepsItsSizeWithAnyRecord();
@@ -113,7 +115,8 @@ void TestMainDialog::windowAfterStart()
     const QList<QAction *> barItems = window.menuBar()->actions();
     QCOMPARE(menuTexts(barItems), (QStringList {"Quit", "Menu"}));
     QCOMPARE(menuTexts(barItems.at(1)->menu()->actions()),
-        (QStringList {"Connect", "Disconnect", "Stop", "One Cell", "Settings", "About"}));
+        (QStringList {"Connect", "Disconnect", "Stop", "One Cell", "Settings", "Guards", "Replay…",
+            "About"}));
 }
 
 void TestMainDialog::menuInDemoMode()
@@ -122,7 +125,7 @@ void TestMainDialog::menuInDemoMode()
     MainDialog window;
     const QList<QAction *> barItems = window.menuBar()->actions();
     QCOMPARE(menuTexts(barItems.at(1)->menu()->actions()),
-        (QStringList {"One Cell", "Settings", "About"}));
+        (QStringList {"One Cell", "Settings", "Guards", "Replay…", "About"}));
     QCOMPARE(statusText(window), QStringLiteral("Tervox 3 demo mode"));
 }
 
@@ -350,6 +353,24 @@ void TestMainDialog::exitQuestionNoKeepsWindow()
     });
     window.menuBar()->actions().at(0)->trigger();
     QVERIFY(window.isVisible());
+}
+
+void TestMainDialog::guardsMenuOpensGuardsDialog()
+{
+    MainDialog window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QString opened;
+    QTimer::singleShot(0, [&opened] {
+        auto *dialog = qobject_cast<DialogGuards *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        opened = dialog->windowTitle();
+        dialog->reject();
+    });
+    QAction *guards = window.menuBar()->actions().at(1)->menu()->actions().at(5);
+    QCOMPARE(guards->text(), QStringLiteral("Guards"));
+    guards->trigger();
+    QCOMPARE(opened, QStringLiteral("Guards"));
 }
 
 void TestMainDialog::closingTheWindowClosesTheBox()

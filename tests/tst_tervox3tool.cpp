@@ -1,6 +1,7 @@
 #include "chargersimulator.h"
 #include "ptypair.h"
 #include "recordingfiles.h"
+#include "statuslines.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -113,8 +114,12 @@ private slots:
     void simulatorBoundsWhatItReceives();
     void playWithoutDevice();
     void playOverPtyPair();
+<<<<<<< HEAD
     void playSendsFromAPipeAsLinesCome();
     void csvOfEndlessPipeStops();
+=======
+    void playPacedBySpeed();
+>>>>>>> main
 
 private:
     QTemporaryDir m_dir;
@@ -133,8 +138,9 @@ void TestTervox3Tool::help_data()
     QTest::newRow("tool") << QStringList {"--help"}
                           << QStringList {"Usage: tervox3-tool", "play DEVICE [FILE]", "csv FILE",
                                  "summary FILE", "check FILE"};
-    QTest::newRow("play") << QStringList {"play",
-        "--help"} << QStringList {"Usage: tervox3-tool play", "--interval <ms>", "#STOP", "19200"};
+    QTest::newRow("play") << QStringList {"play", "--help"}
+                          << QStringList {"Usage: tervox3-tool play", "--interval <ms>",
+                                 "--speed <x>", "#STOP", "19200"};
     QTest::newRow("csv") << QStringList {"csv", "-h"}
                          << QStringList {"Usage: tervox3-tool csv", "-o, --output <out>"};
     QTest::newRow("summary") << QStringList {"summary", "--help"}
@@ -167,6 +173,12 @@ void TestTervox3Tool::usageErrors_data()
                                << QStringLiteral("too many arguments");
     QTest::newRow("bad interval") << QStringList {"play", "/dev/null", "--interval", "fast"}
                                   << QStringLiteral("the interval must be");
+    QTest::newRow("speed of zero") << QStringList {"play", "/dev/null", "--speed", "0"}
+                                   << QStringLiteral("the speed must be a number above 0");
+    QTest::newRow("speed not a number") << QStringList {"play", "/dev/null", "--speed", "fast"}
+                                        << QStringLiteral("the speed must be a number above 0");
+    QTest::newRow("speed and interval") << QStringList {"play", "/dev/null", "--speed", "10",
+        "--interval", "50"} << QStringLiteral("--interval and --speed cannot be used together");
 }
 
 void TestTervox3Tool::usageErrors()
@@ -471,6 +483,42 @@ void TestTervox3Tool::playOverPtyPair()
     // Nothing after the 'M' line.
     monitor.waitForReadyRead(300);
     QCOMPARE(pending + monitor.readAll(), QByteArray());
+}
+
+// With --speed the lines keep the gaps of their time stamps, divided by the speed.
+void TestTervox3Tool::playPacedBySpeed()
+{
+    if (!PtyPair::available())
+        QSKIP("socat is not installed");
+    // Stamps 0, 5, 10 and 40 s: at 50x, 100 ms, 100 ms and then 600 ms apart.
+    QByteArray recording;
+    for (const int time : {0, 5, 10, 40})
+        recording += StatusLines::balancing(time).toLatin1() + "\r\n";
+    const QString path = m_dir.filePath(QStringLiteral("paced.acp"));
+    QVERIFY(writeFile(path, recording));
+    PtyPair pty(m_dir.path());
+    QVERIFY(pty.start());
+    QSerialPort monitor(pty.monitorEnd);
+    QVERIFY2(monitor.open(QIODevice::ReadWrite), qPrintable(monitor.errorString()));
+
+    QProcess tool;
+    tool.start(toolPath, {"play", pty.chargerEnd, path, "--speed", "50"});
+    QVERIFY(tool.waitForStarted());
+    QByteArray pending;
+    QElapsedTimer clock;
+    QVector<qint64> arrivals;
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(!readLine(monitor, pending).isEmpty());
+        if (arrivals.isEmpty())
+            clock.start();
+        arrivals << clock.elapsed();
+    }
+    QVERIFY(tool.waitForFinished(10000));
+    QCOMPARE(tool.exitCode(), 0);
+    const qint64 shortGaps = arrivals.at(2) - arrivals.at(0);
+    const qint64 longGap = arrivals.at(3) - arrivals.at(2);
+    QVERIFY2(shortGaps >= 150 && shortGaps < 450, qPrintable(QString::number(shortGaps)));
+    QVERIFY2(longGap >= 500 && longGap < 1200, qPrintable(QString::number(longGap)));
 }
 
 // A pipe that has not ended: its lines are sent as they come, not at its end.

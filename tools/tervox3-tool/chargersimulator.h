@@ -31,6 +31,9 @@ public:
     bool atEnd() const { return !m_hasNext || m_stopSent; }
     int linesSent() const { return m_sent; }
 
+    // The recorded line that nextLine() sends next, as recorded.
+    const QString &pendingLine() const { return m_next; }
+
     // The next line to send with its CR LF; empty at the end.
     QByteArray nextLine();
 

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <functional>
+
 class ChargerSimulator;
 class QCommandLineParser;
 class QFile;
@@ -47,7 +49,9 @@ private:
     bool openRecording(QFile &file, const QString &name);
     static void reopenAsStream(QFile &file);
     bool openPort(QSerialPort &port, const QString &device);
-    int simulate(QSerialPort &port, ChargerSimulator &simulator, int interval);
+    // delayOfNext: the wait in ms before the line the simulator sends next.
+    int simulate(
+        QSerialPort &port, ChargerSimulator &simulator, const std::function<qint64()> &delayOfNext);
     QString helpText(const QCommandLineParser &parser, const QString &usageName) const;
     int usageError(const QString &message);
     int failure(const QString &message);
