@@ -114,12 +114,9 @@ private slots:
     void simulatorBoundsWhatItReceives();
     void playWithoutDevice();
     void playOverPtyPair();
-<<<<<<< HEAD
+    void playPacedBySpeed();
     void playSendsFromAPipeAsLinesCome();
     void csvOfEndlessPipeStops();
-=======
-    void playPacedBySpeed();
->>>>>>> main
 
 private:
     QTemporaryDir m_dir;
