@@ -1,5 +1,6 @@
 #include "maindialog.h"
 
+#include "afterfirstpaint.h"
 #include "demorecordings.h"
 #include "dialogabout.h"
 #include "dialogguards.h"
@@ -13,10 +14,10 @@
 #include "replayclock.h"
 #include "settingskeys.h"
 #include "soundfile.h"
+#include "soundplayer.h"
 #include "ui_mainform.h"
 
 #include <QActionGroup>
-#include <QAudioDeviceInfo>
 #include <QCloseEvent>
 #include <QDebug>
 #include <QFileDialog>
@@ -27,7 +28,6 @@
 #include <QScreen>
 #include <QSerialPort>
 #include <QSettings>
-#include <QSound>
 #include <QTabBar>
 #include <QTimer>
 
@@ -63,11 +63,6 @@ const EndOfProcess endsOfProcess[] = {
         QT_TRANSLATE_NOOP("MainDialog", "End"), "end"},
 };
 
-bool audioOutputExists()
-{
-    return !QAudioDeviceInfo::availableDevices(QAudio::AudioOutput).isEmpty();
-}
-
 } // namespace
 
 MainDialog::MainDialog(QWidget *parent)
@@ -78,6 +73,7 @@ MainDialog::MainDialog(QWidget *parent)
     , demoTimer(new QTimer(this))
     , lostTimer(new QTimer(this))
     , serial(new QSerialPort(this))
+    , sounds(QCoreApplication::applicationDirPath())
     , reopenTimer(new QTimer(this))
     , replay(new RecordingReplay(this))
 {
@@ -552,16 +548,6 @@ void MainDialog::playSound(MainDialog::SoundPlayId id)
     if (!summary.isEmpty())
         box->setInformativeText(summary.text());
 
-    if (audioOutputExists()) {
-        const QString path = SoundFile::eventSoundPath(QCoreApplication::applicationDirPath(),
-            QLatin1String(end.soundName), QLocale::system().country());
-        stopSound();
-        sound = new QSound(path);
-        sound->play();
-        if (QSettings().value(SettingsKeys::userWave, SettingsKeys::userWaveDefault).toBool())
-            QTimer::singleShot(userSoundDelayMs, this, &MainDialog::onPlayUserMP3);
-    }
-
     box->setStandardButtons(QMessageBox::Close);
     // Modality first: QMessageBox resets its window flags when the modality is set.
     box->setWindowModality(Qt::ApplicationModal);
@@ -574,6 +560,23 @@ void MainDialog::playSound(MainDialog::SoundPlayId id)
     });
     box->show();
     box->activateWindow();
+    // The first sound loads the sound module and asks the system for its audio
+    // outputs, which can take a tenth of a second: the box is on the screen first.
+    new AfterFirstPaint(box, [this, box, id] {
+        if (messageBox == box)
+            playEventSound(id);
+    });
+}
+
+void MainDialog::playEventSound(MainDialog::SoundPlayId id)
+{
+    SoundPlayer *player = sounds.player();
+    if (!player || !player->outputExists())
+        return;
+    player->play(SoundFile::eventSoundPath(QCoreApplication::applicationDirPath(),
+        QLatin1String(endsOfProcess[id].soundName), QLocale::system().country()));
+    if (QSettings().value(SettingsKeys::userWave, SettingsKeys::userWaveDefault).toBool())
+        QTimer::singleShot(userSoundDelayMs, this, &MainDialog::onPlayUserMP3);
 }
 
 void MainDialog::endOfProcessBoxClosed()
@@ -586,17 +589,15 @@ void MainDialog::endOfProcessBoxClosed()
 
 void MainDialog::onPlayUserMP3()
 {
-    stopSound();
-    sound = new QSound(SoundFile::userSoundPath(QCoreApplication::applicationDirPath()));
-    sound->play();
+    if (SoundPlayer *player = sounds.player())
+        player->play(SoundFile::userSoundPath(QCoreApplication::applicationDirPath()));
 }
 
+// Stopping needs no module: nothing plays before one is loaded.
 void MainDialog::stopSound()
 {
-    if (sound)
-        sound->stop();
-    if (sound)
-        delete sound;
+    if (SoundPlayer *player = sounds.loadedPlayer())
+        player->stop();
 }
 
 // --- Replay of a recording -------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "processrecorder.h"
 #include "processsummary.h"
 #include "recordingreplay.h"
+#include "soundmodule.h"
 #include "tervox3data.h"
 
 #include <QList>
@@ -23,7 +24,6 @@ class QAction;
 class QActionGroup;
 class QMenu;
 class QMessageBox;
-class QSound;
 class QTimer;
 
 namespace Ui {
@@ -89,6 +89,7 @@ private:
     void playSound(MainDialog::SoundPlayId id);
     void endOfProcessBoxClosed();
     void updateScreens();
+    void playEventSound(MainDialog::SoundPlayId id);
     void stopSound();
     void startNewProcess();
     void recordLine(const QString &line);
@@ -133,7 +134,7 @@ private:
     LineSplitter rxBuffer;
     int lostCount = 0;
     QPointer<QMessageBox> messageBox;
-    QPointer<QSound> sound;
+    SoundModule sounds;
 
     // A link the user connected and has not disconnected: after a hang-up of the
     // device the port is reopened every reopenIntervalMs until the user disconnects.
