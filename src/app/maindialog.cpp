@@ -1,6 +1,7 @@
 #include "maindialog.h"
 
 #include "demorecordings.h"
+#include "desktopnotifier.h"
 #include "dialogabout.h"
 #include "dialogguards.h"
 #include "dialogsettings.h"
@@ -8,11 +9,13 @@
 #include "ekrandata.h"
 #include "ekrangraph.h"
 #include "ekranvoltage.h"
+#include "guardsettings.h"
 #include "processrecorder.h"
 #include "processstart.h"
 #include "replayclock.h"
 #include "settingskeys.h"
 #include "soundfile.h"
+#include "stalelook.h"
 #include "ui_mainform.h"
 
 #include <QActionGroup>
@@ -64,6 +67,22 @@ const EndOfProcess endsOfProcess[] = {
     {":/icons/finish.png", QT_TRANSLATE_NOOP("MainDialog", "Process completed."),
         QT_TRANSLATE_NOOP("MainDialog", "End"), "end"},
 };
+
+// A box of the kind that announces the end of a process: it stays on top, needs no
+// nested event loop, and deletes itself when it closes.
+QMessageBox *newStayOnTopBox(const QString &iconPath, const QString &title, const QString &text)
+{
+    auto *box = new QMessageBox;
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setIconPixmap(QPixmap(iconPath));
+    box->setText(text);
+    box->setWindowTitle(title);
+    box->setStandardButtons(QMessageBox::Close);
+    // Modality first: QMessageBox resets its window flags when the modality is set.
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setWindowFlags(box->windowFlags() | Qt::WindowStaysOnTopHint);
+    return box;
+}
 
 bool audioOutputExists()
 {
@@ -124,12 +143,25 @@ MainDialog::~MainDialog()
     if (!demoMode)
         onDisconnect();
     delete messageBox;
+    closeAlarmBoxes();
     delete form;
 }
 
 QMessageBox *MainDialog::endOfProcessBox() const
 {
     return messageBox;
+}
+
+QList<QMessageBox *> MainDialog::alarmBoxes() const
+{
+    QList<QMessageBox *> open;
+    if (linkLostBox)
+        open << linkLostBox;
+    for (const QPointer<QMessageBox> &box : guardBoxes) {
+        if (box)
+            open << box;
+    }
+    return open;
 }
 
 void MainDialog::createActions()
@@ -215,6 +247,7 @@ void MainDialog::closeEvent(QCloseEvent *event)
     // without its window.
     if (messageBox)
         messageBox->reject();
+    closeAlarmBoxes();
     event->accept();
 }
 
@@ -271,7 +304,8 @@ void MainDialog::onSettings()
 void MainDialog::onGuards()
 {
     DialogGuards dialog(this);
-    dialog.exec();
+    if (dialog.exec() == QDialog::Accepted)
+        guard.setLimits(dialog.limits());
 }
 
 void MainDialog::onAbout()
@@ -300,6 +334,8 @@ void MainDialog::parseData(QString linia)
         startNewProcess();
     recordLine(linia);
     summary.addLine(data);
+    if (guardingProcess)
+        checkGuards();
 
     updateScreens();
 
@@ -340,8 +376,16 @@ void MainDialog::startNewProcess()
 
     if (messageBox)
         messageBox->reject();
+    for (const QPointer<QMessageBox> &box : qAsConst(guardBoxes)) {
+        if (box)
+            box->reject();
+    }
+    guardBoxes.clear();
 
     summary.reset();
+    guardingProcess = linkWanted && !replay->isActive();
+    guard.setLimits(GuardSettings::load(QSettings()));
+    guard.startProcess();
     // A replayed recording is never recorded again.
     recordingProcess = linkWanted && !replay->isActive()
         && QSettings()
@@ -380,6 +424,7 @@ void MainDialog::onConnect()
     serial->setPortName(portName);
     rxBuffer.clear();
     lostCount = 0;
+    lineSinceConnect = false;
     linkWanted = serial->open(QIODevice::ReadWrite);
     if (linkWanted) {
         applyPortSettings();
@@ -416,6 +461,9 @@ void MainDialog::onDisconnect()
     linkWanted = false;
     recordingProcess = false;
     recorder.finish();
+    // Silence the user asked for is no alarm.
+    if (linkLostBox)
+        linkLostBox->reject();
     if (wasConnected) {
         if (serial->isOpen())
             serial->close();
@@ -462,15 +510,66 @@ void MainDialog::onDataReceived()
         setStatus(tr("Reconnected to ") + portName);
     lostCount = 0;
     const QStringList lines = rxBuffer.feed(serial->readAll());
+    if (!lines.isEmpty())
+        linkSpokeAgain();
     for (const QString &line : lines)
         parseData(line);
+}
+
+void MainDialog::linkSpokeAgain()
+{
+    lineSinceConnect = true;
+    setReadOutsStale(false);
+    if (linkLostBox)
+        linkLostBox->reject();
 }
 
 void MainDialog::lostTimerTick()
 {
     ++lostCount;
-    if (lostCount == watchdogSilentTicks)
-        setStatus(tr("Lost connection to the BT."));
+    if (lostCount != watchdogSilentTicks)
+        return;
+    setStatus(tr("Lost connection to the BT."));
+    if (lineSinceConnect)
+        setReadOutsStale(true);
+    // After an end marker the charger has nothing to say: only a running process
+    // that goes silent needs the user.
+    if (guardingProcess && !newProcess)
+        showLinkLost();
+}
+
+void MainDialog::showLinkLost()
+{
+    const QString text = tr("No data from the charger for 15 s during the process.")
+        + QLatin1Char('\n') + tr("Port: %1").arg(portName);
+    linkLostBox = showAlarm(tr("Link lost"), text);
+}
+
+void MainDialog::setReadOutsStale(bool stale)
+{
+    const QList<QWidget *> screens {ekranData, ekranGraph, ekranBalancer, ekranVoltage};
+    for (QWidget *screen : screens)
+        StaleLook::apply(screen, stale);
+}
+
+// Each guard alarms once per process; those set to stop send the stop command once
+// for the line, as Menu → Stop does, while the process still runs.
+void MainDialog::checkGuards()
+{
+    const QVector<ProcessGuard::Crossing> crossings = guard.check(data);
+    if (crossings.isEmpty())
+        return;
+    QStringList texts;
+    for (const ProcessGuard::Crossing &crossing : crossings) {
+        const QString description = ProcessGuard::describe(crossing);
+        summary.addGuardCrossing(description, crossing.time);
+        texts << description;
+    }
+    if (ProcessGuard::asksToStop(crossings) && !ProcessStart::hasEndMarker(data)) {
+        onStop();
+        texts << tr("The stop command was sent to the charger.");
+    }
+    guardBoxes << showAlarm(tr("Guard limit"), texts.join(QLatin1Char('\n')));
 }
 
 void MainDialog::onStop()
@@ -538,33 +637,20 @@ void MainDialog::demoTimer20sTick()
 // per line. Each box deletes itself when it closes.
 void MainDialog::playSound(MainDialog::SoundPlayId id)
 {
+    const EndOfProcess &end = endsOfProcess[id];
+    notifyIfAway(tr(end.title), tr(end.text));
     activateWindow();
     raise();
 
-    const EndOfProcess &end = endsOfProcess[id];
-    auto *box = new QMessageBox;
-    box->setAttribute(Qt::WA_DeleteOnClose);
+    auto *box = newStayOnTopBox(QLatin1String(end.iconPath), tr(end.title), tr(end.text));
     messageBox = box;
-    box->setIconPixmap(QPixmap(QLatin1String(end.iconPath)));
-    box->setText(tr(end.text));
-    box->setWindowTitle(tr(end.title));
     if (!summary.isEmpty())
         box->setInformativeText(summary.text());
 
-    if (audioOutputExists()) {
-        const QString path = SoundFile::eventSoundPath(QCoreApplication::applicationDirPath(),
-            QLatin1String(end.soundName), QLocale::system().country());
-        stopSound();
-        sound = new QSound(path);
-        sound->play();
-        if (QSettings().value(SettingsKeys::userWave, SettingsKeys::userWaveDefault).toBool())
-            QTimer::singleShot(userSoundDelayMs, this, &MainDialog::onPlayUserMP3);
-    }
+    if (playEventSound(QLatin1String(end.soundName))
+        && QSettings().value(SettingsKeys::userWave, SettingsKeys::userWaveDefault).toBool())
+        QTimer::singleShot(userSoundDelayMs, this, &MainDialog::onPlayUserMP3);
 
-    box->setStandardButtons(QMessageBox::Close);
-    // Modality first: QMessageBox resets its window flags when the modality is set.
-    box->setWindowModality(Qt::ApplicationModal);
-    box->setWindowFlags(box->windowFlags() | Qt::WindowStaysOnTopHint);
     connect(box, &QMessageBox::finished, this, [this, box] {
         // The box deletes itself later; it stops being the open box right now.
         if (messageBox == box)
@@ -573,6 +659,53 @@ void MainDialog::playSound(MainDialog::SoundPlayId id)
     });
     box->show();
     box->activateWindow();
+}
+
+// False when the machine has no audio output.
+bool MainDialog::playEventSound(const QString &soundName)
+{
+    if (!audioOutputExists())
+        return false;
+    const QString path = SoundFile::eventSoundPath(
+        QCoreApplication::applicationDirPath(), soundName, QLocale::system().country());
+    stopSound();
+    sound = new QSound(path);
+    sound->play();
+    return true;
+}
+
+// An alarm while a process runs: the box and the error sound of a failed process,
+// with the warning picture.
+QMessageBox *MainDialog::showAlarm(const QString &title, const QString &text)
+{
+    notifyIfAway(title, text);
+    activateWindow();
+    raise();
+    QMessageBox *box = newStayOnTopBox(QStringLiteral(":/icons/warning.png"), title, text);
+    playEventSound(QLatin1String(endsOfProcess[SoundError].soundName));
+    connect(box, &QMessageBox::finished, this, &MainDialog::stopSound);
+    box->show();
+    box->activateWindow();
+    return box;
+}
+
+void MainDialog::closeAlarmBoxes()
+{
+    delete linkLostBox;
+    for (const QPointer<QMessageBox> &box : qAsConst(guardBoxes))
+        delete box;
+    guardBoxes.clear();
+}
+
+// A user looking at another window learns of the event from the desktop too.
+void MainDialog::notifyIfAway(const QString &title, const QString &text)
+{
+    if (isActiveWindow())
+        return;
+    // The session bus is looked up at the first notification, not at start-up.
+    if (!notifier)
+        notifier = new DesktopNotifier(QDBusConnection::sessionBus(), this);
+    notifier->notify(title, text);
 }
 
 void MainDialog::endOfProcessBoxClosed()

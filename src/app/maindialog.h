@@ -2,6 +2,7 @@
 #define MAINDIALOG_H
 
 #include "linesplitter.h"
+#include "processguard.h"
 #include "processrecorder.h"
 #include "processsummary.h"
 #include "recordingreplay.h"
@@ -14,6 +15,7 @@
 #include <QStringList>
 #include <QSystemTrayIcon>
 
+class DesktopNotifier;
 class EkranBalancer;
 class EkranData;
 class EkranGraph;
@@ -47,6 +49,8 @@ public:
     const Tervox3Data &record() const { return data; }
     const QList<int> &sampleHistory() const { return probki; }
     QMessageBox *endOfProcessBox() const;
+    // The open boxes of alarms during a process: link lost, then guard limits.
+    QList<QMessageBox *> alarmBoxes() const;
 
     // Replays a recording file through the window's own intake, as if the charger
     // sent it, at `speed` (ReplayClock). Refused, with a message box, while the charger
@@ -103,6 +107,14 @@ private:
     void replayStateChanged();
     void showReplayStatus();
     bool linkInUse() const;
+    void linkSpokeAgain();
+    void showLinkLost();
+    void setReadOutsStale(bool stale);
+    void checkGuards();
+    bool playEventSound(const QString &soundName);
+    QMessageBox *showAlarm(const QString &title, const QString &text);
+    void closeAlarmBoxes();
+    void notifyIfAway(const QString &title, const QString &text);
 
     Ui::MainForm *form;
     QTimer *demoTimer;
@@ -167,6 +179,15 @@ private:
     QAction *actionReplayEnd = nullptr;
     QAction *actionReplayStop = nullptr;
     QActionGroup *replaySpeeds = nullptr;
+
+    // Watchfulness over a live process: its guards, the alarm boxes, and whether a
+    // line came since the link was connected (only then can read-outs go stale).
+    ProcessGuard guard;
+    bool guardingProcess = false;
+    bool lineSinceConnect = false;
+    QPointer<QMessageBox> linkLostBox;
+    QList<QPointer<QMessageBox>> guardBoxes;
+    DesktopNotifier *notifier = nullptr;
 };
 
 #endif // MAINDIALOG_H
