@@ -154,11 +154,12 @@ QMessageBox *MainDialog::endOfProcessBox() const
 
 QList<QMessageBox *> MainDialog::alarmBoxes() const
 {
+    // A closed box deletes itself a little later; it is no longer open now.
     QList<QMessageBox *> open;
-    if (linkLostBox)
+    if (linkLostBox && linkLostBox->isVisible())
         open << linkLostBox;
     for (const QPointer<QMessageBox> &box : guardBoxes) {
-        if (box)
+        if (box && box->isVisible())
             open << box;
     }
     return open;
@@ -534,7 +535,7 @@ void MainDialog::lostTimerTick()
         setReadOutsStale(true);
     // After an end marker the charger has nothing to say: only a running process
     // that goes silent needs the user.
-    if (guardingProcess && !newProcess)
+    if (linkWanted && guardingProcess && !newProcess)
         showLinkLost();
 }
 
