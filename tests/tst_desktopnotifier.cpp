@@ -58,6 +58,7 @@ private slots:
     void noBusIsSilent();
     void endOfProcessNotifiesWhenWindowIsInactive_data();
     void endOfProcessNotifiesWhenWindowIsInactive();
+    void hiddenWindowDoesNotNotify();
 
 private:
     QDBusConnection serviceConnection() const;
@@ -168,11 +169,14 @@ void TestDesktopNotifier::endOfProcessNotifiesWhenWindowIsInactive()
     QFETCH(bool, windowActive);
     registerService();
     MainDialog window;
-    if (windowActive) {
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The user works in another window, or in the monitor's.
+    QWidget elsewhere;
+    elsewhere.show();
+    QWidget *active = windowActive ? static_cast<QWidget *>(&window) : &elsewhere;
+    active->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(active));
     QMetaObject::invokeMethod(&window, "parseData", Q_ARG(QString, StatusLines::balancing(0)));
     QMetaObject::invokeMethod(
         &window, "parseData", Q_ARG(QString, StatusLines::balancing(5, QStringLiteral("__E_B"))));
@@ -185,6 +189,18 @@ void TestDesktopNotifier::endOfProcessNotifiesWhenWindowIsInactive()
     QTRY_COMPARE(service.received.size(), 1);
     QCOMPARE(service.received.first().title, QStringLiteral("End"));
     QCOMPARE(service.received.first().text, window.endOfProcessBox()->text());
+}
+
+void TestDesktopNotifier::hiddenWindowDoesNotNotify()
+{
+    registerService();
+    MainDialog window;
+    QMetaObject::invokeMethod(&window, "parseData", Q_ARG(QString, StatusLines::balancing(0)));
+    QMetaObject::invokeMethod(
+        &window, "parseData", Q_ARG(QString, StatusLines::balancing(5, QStringLiteral("__E_B"))));
+    QVERIFY(window.endOfProcessBox());
+    QTest::qWait(300);
+    QVERIFY(service.received.isEmpty());
 }
 
 QTEST_MAIN(TestDesktopNotifier)

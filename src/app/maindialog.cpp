@@ -698,10 +698,11 @@ void MainDialog::closeAlarmBoxes()
     guardBoxes.clear();
 }
 
-// A user looking at another window learns of the event from the desktop too.
+// A user looking at another window learns of the event from the desktop too. A
+// window never shown (a benchmark, a test) has nobody to call.
 void MainDialog::notifyIfAway(const QString &title, const QString &text)
 {
-    if (isActiveWindow())
+    if (!isVisible() || isActiveWindow())
         return;
     // The session bus is looked up at the first notification, not at start-up.
     if (!notifier)

@@ -48,7 +48,10 @@ private:
     bool loadLines(const QString &name, QStringList *lines);
     bool openPort(QSerialPort &port, const QString &device);
     // delays: the wait in ms before each line, the first one's included.
-    int simulate(QSerialPort &port, const QStringList &lines, const QVector<qint64> &delays);
+    // dropAfter: the number of lines after which the charger falls silent.
+    static constexpr int NeverDrop = -1;
+    int simulate(QSerialPort &port, const QStringList &lines, const QVector<qint64> &delays,
+        int dropAfter = NeverDrop);
     QString helpText(const QCommandLineParser &parser, const QString &usageName) const;
     int usageError(const QString &message);
     int failure(const QString &message);
