@@ -4,6 +4,7 @@
 #include "linesplitter.h"
 #include "processrecorder.h"
 #include "processsummary.h"
+#include "startoptions.h"
 #include "tervox3data.h"
 
 #include <QList>
@@ -38,6 +39,8 @@ public:
     Q_ENUM(SoundPlayId)
 
     explicit MainDialog(QWidget *parent = nullptr);
+    // A run with the command line's port, connection and demo recording.
+    explicit MainDialog(const StartOptions &startOptions, QWidget *parent = nullptr);
     ~MainDialog() override;
 
     // Read-only views for the screens' owner and for tests.
@@ -83,6 +86,8 @@ private:
     void onSerialError(QSerialPort::SerialPortError error);
     void reopenPort();
     void setStatus(const QString &text);
+    bool connectsAtStart() const;
+    void explainPortFailure();
 
     Ui::MainForm *form;
     QTimer *demoTimer;
@@ -120,6 +125,12 @@ private:
     ProcessRecorder recorder;
     bool recordingProcess = false;
     ProcessSummary summary;
+
+    // What the command line asked of this run; never stored.
+    StartOptions start;
+    bool shownOnce = false;
+    // The window telling why the port did not open; it does not block the monitor.
+    QPointer<QMessageBox> portProblemBox;
 };
 
 #endif // MAINDIALOG_H
