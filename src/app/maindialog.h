@@ -1,9 +1,11 @@
 #ifndef MAINDIALOG_H
 #define MAINDIALOG_H
 
+#include "demolinereader.h"
 #include "linesplitter.h"
 #include "processrecorder.h"
 #include "processsummary.h"
+#include "recordingreplay.h"
 #include "startoptions.h"
 #include "tervox3data.h"
 
@@ -19,6 +21,8 @@ class EkranData;
 class EkranGraph;
 class EkranVoltage;
 class QAction;
+class QActionGroup;
+class QMenu;
 class QMessageBox;
 class QSound;
 class QTimer;
@@ -48,6 +52,14 @@ public:
     const QList<int> &sampleHistory() const { return probki; }
     QMessageBox *endOfProcessBox() const;
 
+    // Replays a recording file through the window's own intake, as if the charger
+    // sent it, at `speed` (ReplayClock). Refused, with a message box, while the charger
+    // is connected, and for a file that cannot be read. Returns whether it started.
+    bool startReplay(const QString &fileName, double speed);
+    // Ends a replay and gives the window back the state it had before it.
+    void stopReplay();
+    const RecordingReplay &recordingReplay() const { return *replay; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -57,6 +69,7 @@ private slots:
     void demoTimer20sTick();
     void lostTimerTick();
     void onSettings();
+    void onGuards();
     void onOnecell();
     void onConnect();
     void onDisconnect();
@@ -82,18 +95,27 @@ private:
     void stopSound();
     void startNewProcess();
     void recordLine(const QString &line);
+    void finishRecording();
     void applyPortSettings();
     void onSerialError(QSerialPort::SerialPortError error);
     void reopenPort();
     void setStatus(const QString &text);
     bool connectsAtStart() const;
     void explainPortFailure();
+    void createReplayMenu();
+    void onReplay();
+    void refuseReplay(const QString &reason);
+    void suspendIntakeForReplay();
+    void restoreIntakeAfterReplay();
+    void replayStateChanged();
+    void showReplayStatus();
+    bool linkInUse() const;
 
     Ui::MainForm *form;
     QTimer *demoTimer;
     QTimer *lostTimer;
-    int demoIndex = 0;
-    QStringList demoLines;
+    // The demo recording, read line by line as the replay goes.
+    DemoLineReader demoRecording;
     bool demoMode = false;
     Tervox3Data data;
     QList<int> probki;
@@ -103,6 +125,7 @@ private:
     EkranBalancer *ekranBalancer = nullptr;
     EkranVoltage *ekranVoltage = nullptr;
     QAction *actionSettings = nullptr;
+    QAction *actionGuards = nullptr;
     QAction *actionQuit = nullptr;
     QAction *actionOneCell = nullptr;
     QAction *actionConnect = nullptr;
@@ -131,6 +154,31 @@ private:
     bool shownOnce = false;
     // The window telling why the port did not open; it does not block the monitor.
     QPointer<QMessageBox> portProblemBox;
+    // Replay of a recording. While it runs, the intake feeds a fresh set of screens;
+    // what the window showed before waits in savedIntake until the replay stops.
+    struct SavedIntake
+    {
+        Tervox3Data data;
+        QList<int> probki;
+        bool newProcess = true;
+        ProcessSummary summary;
+        EkranData *ekranData = nullptr;
+        EkranGraph *ekranGraph = nullptr;
+        EkranBalancer *ekranBalancer = nullptr;
+        EkranVoltage *ekranVoltage = nullptr;
+        int tabCount = 0;
+        int currentTab = 0;
+        QString status;
+        bool demoRunning = false;
+    };
+    RecordingReplay *replay;
+    SavedIntake savedIntake;
+    QAction *actionReplay = nullptr;
+    QMenu *replayMenu = nullptr;
+    QAction *actionReplayPause = nullptr;
+    QAction *actionReplayEnd = nullptr;
+    QAction *actionReplayStop = nullptr;
+    QActionGroup *replaySpeeds = nullptr;
 };
 
 #endif // MAINDIALOG_H

@@ -1,0 +1,296 @@
+#include "processchart.h"
+
+#include <qcustomplot.h>
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double MilliPerUnit = 1000.0;  // mV per V, mA per A
+constexpr double TenthsPerDegree = 10.0; // the temperature field counts 0.1 degree Celsius
+constexpr double FitMargin = 0.05;       // of an axis's span, above and below its data
+
+// Distinct on white, also for readers who confuse red and green.
+const QVector<QColor> &processColours()
+{
+    static const QVector<QColor> colours {QColor(0x1f, 0x77, 0xb4), QColor(0xd6, 0x27, 0x28),
+        QColor(0x2c, 0xa0, 0x2c), QColor(0xff, 0x7f, 0x0e), QColor(0x94, 0x67, 0xbd),
+        QColor(0x8c, 0x56, 0x4b), QColor(0xe3, 0x77, 0xc2), QColor(0x17, 0xbe, 0xcf)};
+    return colours;
+}
+
+QColor quantityColour(int quantity)
+{
+    static const QVector<QColor> colours {
+        QColor(0x1f, 0x77, 0xb4), QColor(0xd6, 0x27, 0x28), QColor(0xff, 0x7f, 0x0e)};
+    return colours.value(quantity, Qt::gray);
+}
+
+double seconds(const Tervox3Data &record, const Tervox3Data &first)
+{
+    return double(qint64(record.time) - first.time);
+}
+
+QVector<QCPGraphData> points(const QVector<Tervox3Data> &records,
+    double (*value)(const Tervox3Data &), bool (*present)(const Tervox3Data &))
+{
+    QVector<QCPGraphData> result;
+    result.reserve(records.size());
+    for (const Tervox3Data &record : records) {
+        if (present(record))
+            result.append(QCPGraphData(seconds(record, records.first()), value(record)));
+    }
+    return result;
+}
+
+} // namespace
+
+ProcessChart::ProcessChart(QCustomPlot *plot)
+    : m_plot(plot)
+{
+    setUpAxes();
+}
+
+void ProcessChart::setUpAxes()
+{
+    QCPAxisRect *rect = m_plot->axisRect();
+    QSharedPointer<QCPAxisTickerTime> ticker(new QCPAxisTickerTime);
+    ticker->setTimeFormat(QStringLiteral("%h:%m"));
+    ticker->setFieldWidth(QCPAxisTickerTime::tuHours, 1);
+    m_plot->xAxis->setTicker(ticker);
+    m_plot->xAxis->setLabel(tr("Time from the start (h:mm)"));
+    m_plot->yAxis->setLabel(tr("Pack voltage (V)"));
+    m_plot->yAxis2->setLabel(tr("Current (A)"));
+    m_plot->yAxis2->setVisible(true);
+    m_temperatureAxis = rect->addAxis(QCPAxis::atRight);
+    m_temperatureAxis->setLabel(tr("Temperature (°C)"));
+    m_cellAxis = rect->addAxis(QCPAxis::atLeft);
+    m_cellAxis->setLabel(tr("Cell voltage (V)"));
+    m_cellAxis->setVisible(false);
+    m_plot->legend->setVisible(true);
+    QFont legendFont = m_plot->legend->font();
+    legendFont.setPointSizeF(legendFont.pointSizeF() * 0.85);
+    m_plot->legend->setFont(legendFont);
+    m_plot->legend->setBrush(QColor(255, 255, 255, 200));
+    rect->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignLeft);
+}
+
+QCPAxis *ProcessChart::timeAxis() const
+{
+    return m_plot->xAxis;
+}
+
+QCPAxis *ProcessChart::voltageAxis() const
+{
+    return m_plot->yAxis;
+}
+
+QCPAxis *ProcessChart::currentAxis() const
+{
+    return m_plot->yAxis2;
+}
+
+QCPAxis *ProcessChart::temperatureAxis() const
+{
+    return m_temperatureAxis;
+}
+
+QCPAxis *ProcessChart::cellAxis() const
+{
+    return m_cellAxis;
+}
+
+void ProcessChart::setProcesses(const QVector<Process> &processes)
+{
+    m_processes = processes;
+    fill();
+}
+
+void ProcessChart::clear()
+{
+    m_processes.clear();
+    fill();
+}
+
+void ProcessChart::setCellVoltagesShown(bool shown)
+{
+    m_cellsShown = shown;
+    fill();
+}
+
+void ProcessChart::fill()
+{
+    for (const Series &series : qAsConst(m_series))
+        m_plot->removeGraph(series.graph);
+    m_series.clear();
+    for (int i = 0; i < m_processes.size(); ++i)
+        addProcess(i, m_processes.at(i));
+    m_cellAxis->setVisible(m_cellsShown && !cellGraphs().isEmpty());
+    rescale();
+}
+
+void ProcessChart::addProcess(int index, const Process &process)
+{
+    const QVector<Tervox3Data> &records = process.records;
+    if (records.isEmpty())
+        return;
+    const bool overlay = m_processes.size() > 1;
+    const auto nameOf = [&](const QString &quantity) {
+        return overlay ? tr("%1: %2").arg(process.name, quantity) : quantity;
+    };
+    const auto always = [](const Tervox3Data &) { return true; };
+
+    QCPGraph *voltage = addGraph(Voltage, voltageAxis(), nameOf(tr("voltage")), tr("V"), 2);
+    voltage->data()->set(
+        points(
+            records, [](const Tervox3Data &r) { return r.voltage / MilliPerUnit; }, always),
+        true);
+    styleGraph(voltage, Voltage, index, -1);
+
+    QCPGraph *current = addGraph(Current, currentAxis(), nameOf(tr("current")), tr("A"), 2);
+    current->data()->set(
+        points(
+            records, [](const Tervox3Data &r) { return r.current / MilliPerUnit; }, always),
+        true);
+    styleGraph(current, Current, index, -1);
+
+    // A temperature of 0 means no sensor: left out rather than drawn as 0 degrees.
+    QCPGraph *temperature
+        = addGraph(Temperature, temperatureAxis(), nameOf(tr("temperature")), tr("°C"), 1);
+    temperature->data()->set(
+        points(
+            records, [](const Tervox3Data &r) { return r.temperature / TenthsPerDegree; },
+            [](const Tervox3Data &r) { return r.temperature != 0; }),
+        true);
+    styleGraph(temperature, Temperature, index, -1);
+
+    if (!m_cellsShown)
+        return;
+    const auto withCells = std::max_element(
+        records.cbegin(), records.cend(), [](const Tervox3Data &a, const Tervox3Data &b) {
+            return (a.flag5 == 'B' ? a.cellCount : 0) < (b.flag5 == 'B' ? b.cellCount : 0);
+        });
+    const int cells
+        = withCells->flag5 == 'B' ? std::min(withCells->cellCount, int(Tervox3Data::MaxCells)) : 0;
+    for (int cell = 0; cell < cells; ++cell) {
+        QCPGraph *graph
+            = addGraph(Cell, cellAxis(), nameOf(tr("cell %1").arg(cell + 1)), tr("V"), 3);
+        QVector<QCPGraphData> data;
+        data.reserve(records.size());
+        for (const Tervox3Data &record : records) {
+            if (record.flag5 == 'B' && cell < record.cellCount)
+                data.append(QCPGraphData(
+                    seconds(record, records.first()), record.cellVoltage[cell] / MilliPerUnit));
+        }
+        graph->data()->set(data, true);
+        styleGraph(graph, Cell, index, cell);
+        // In an overlay one legend entry per process stands for all of its cells.
+        if (overlay && cell > 0)
+            graph->removeFromLegend();
+        else if (overlay)
+            graph->setName(nameOf(tr("cells")));
+    }
+}
+
+QCPGraph *ProcessChart::addGraph(
+    Quantity quantity, QCPAxis *axis, const QString &name, const QString &unit, int decimals)
+{
+    QCPGraph *graph = m_plot->addGraph(timeAxis(), axis);
+    graph->setName(name);
+    m_series.append({quantity, graph, name, unit, decimals});
+    return graph;
+}
+
+void ProcessChart::styleGraph(QCPGraph *graph, Quantity quantity, int processIndex, int cell) const
+{
+    QPen pen;
+    pen.setWidthF(quantity == Cell ? 1.0 : 1.6);
+    if (m_processes.size() > 1) {
+        const QVector<QColor> &colours = processColours();
+        QColor colour = colours.at(processIndex % colours.size());
+        // One colour per process; the quantity shows in the line's dashes.
+        static const Qt::PenStyle styles[] {
+            Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::SolidLine};
+        pen.setStyle(styles[quantity]);
+        if (quantity == Cell)
+            colour.setAlpha(110);
+        pen.setColor(colour);
+    } else if (quantity == Cell) {
+        pen.setColor(QColor::fromHsv((cell * 360 / Tervox3Data::MaxCells + 200) % 360, 160, 170));
+    } else {
+        pen.setColor(quantityColour(quantity));
+    }
+    graph->setPen(pen);
+}
+
+QVector<QCPGraph *> ProcessChart::graphsOf(Quantity quantity) const
+{
+    QVector<QCPGraph *> graphs;
+    for (const Series &series : m_series) {
+        if (series.quantity == quantity)
+            graphs.append(series.graph);
+    }
+    return graphs;
+}
+
+void ProcessChart::rescale()
+{
+    double longest = 0;
+    for (const Series &series : qAsConst(m_series)) {
+        bool found = false;
+        const QCPRange keys = series.graph->data()->keyRange(found);
+        if (found)
+            longest = std::max(longest, keys.upper);
+    }
+    // At least one minute, so that a process of one line still gets a readable axis.
+    timeAxis()->setRange(0, std::max(longest, 60.0));
+    fitAxis(voltageAxis(), voltageGraphs());
+    fitAxis(currentAxis(), currentGraphs());
+    fitAxis(temperatureAxis(), temperatureGraphs());
+    fitAxis(cellAxis(), cellGraphs());
+}
+
+void ProcessChart::fitAxis(QCPAxis *axis, const QVector<QCPGraph *> &graphs)
+{
+    QCPRange range;
+    bool any = false;
+    for (QCPGraph *graph : graphs) {
+        bool found = false;
+        const QCPRange values = graph->data()->valueRange(found);
+        if (!found)
+            continue;
+        if (any)
+            range.expand(values);
+        else
+            range = values;
+        any = true;
+    }
+    if (!any)
+        return;
+    const double margin = std::max(range.size() * FitMargin, 0.05);
+    axis->setRange(range.lower - margin, range.upper + margin);
+}
+
+QStringList ProcessChart::readoutAt(double seconds) const
+{
+    QStringList lines;
+    const QLocale locale;
+    for (const Series &series : m_series) {
+        const QSharedPointer<QCPGraphDataContainer> data = series.graph->data();
+        if (data->isEmpty() || seconds < data->constBegin()->key
+            || seconds > (data->constEnd() - 1)->key)
+            continue;
+        auto at = data->findBegin(seconds, false);
+        if (at == data->constEnd() || at->key > seconds)
+            --at;
+        if (std::isnan(at->value))
+            continue;
+        lines << tr("%1: %2 %3")
+                     .arg(series.name, locale.toString(at->value, 'f', series.decimals),
+                         series.unit);
+    }
+    return lines;
+}

@@ -1,0 +1,36 @@
+#ifndef RECORDINGPROCESSES_H
+#define RECORDINGPROCESSES_H
+
+#include "processsummary.h"
+#include "tervox3data.h"
+
+#include <QVector>
+
+class RecordingReader;
+
+// Splits a recording into its processes where the monitor's intake starts a new one:
+// the first line, the line after an end marker, and a lost end (cells, chemistry or
+// mode changed, or time went back). The tool's summary, the recordings window and its
+// charts all split with this one function, so their processes always agree.
+class RecordingProcesses
+{
+public:
+    // One process of a recording: its figures and the lines it spans (1-based).
+    struct Process
+    {
+        ProcessSummary summary;
+        qint64 firstLine = 0;
+        qint64 lastLine = 0;
+        // Every accepted line, in order; only when asked for (a chart needs them, a
+        // summary does not).
+        QVector<Tervox3Data> records;
+        // From the last line that reported it, in milliohms; 0 when never measured.
+        int finalInternalResistance = 0;
+    };
+
+    enum Keep { SummariesOnly, WithRecords };
+
+    static QVector<Process> split(RecordingReader &reader, Keep keep = SummariesOnly);
+};
+
+#endif // RECORDINGPROCESSES_H

@@ -1,0 +1,250 @@
+#include "processchart.h"
+#include "recordingprocesses.h"
+#include "recordingreader.h"
+#include "statuslines.h"
+
+#include <qcustomplot.h>
+
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+
+// The records of the first process of an embedded recording.
+QVector<Tervox3Data> recordsOf(const QString &name)
+{
+    QFile file(RecordingReader::resolve(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    RecordingReader reader(&file);
+    const auto processes = RecordingProcesses::split(reader, RecordingProcesses::WithRecords);
+    return processes.isEmpty() ? QVector<Tervox3Data>() : processes.first().records;
+}
+
+int pointCount(const QVector<QCPGraph *> &graphs)
+{
+    int count = 0;
+    for (QCPGraph *graph : graphs)
+        count += graph->data()->size();
+    return count;
+}
+
+template<typename Field>
+QCPRange fieldRange(const QVector<Tervox3Data> &records, Field field, double scale)
+{
+    const auto range = std::minmax_element(records.cbegin(), records.cend(),
+        [field](const Tervox3Data &a, const Tervox3Data &b) { return field(a) < field(b); });
+    return QCPRange(field(*range.first) / scale, field(*range.second) / scale);
+}
+
+bool covers(const QCPRange &axis, const QCPRange &data)
+{
+    return axis.lower <= data.lower && axis.upper >= data.upper
+        && axis.size() < data.size() * 1.5 + 0.2; // fitted, not just anything large
+}
+
+} // namespace
+
+// The chart of recorded processes, checked on its series and axes, not on pixels.
+class TestProcessChart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void oneProcessFillsEveryQuantity();
+    void timeAxisReadsHoursAndMinutes();
+    void missingTemperatureIsLeftOut();
+    void cellVoltagesToggle_data();
+    void cellVoltagesToggle();
+    void overlayGivesEachProcessItsColour();
+    void readoutGivesTheSampleAtOrBeforeThePointer();
+    void rendersWithoutAWindow();
+    void clearEmptiesThePlot();
+
+private:
+    QScopedPointer<QCustomPlot> plot;
+    QScopedPointer<ProcessChart> chart;
+};
+
+void TestProcessChart::init()
+{
+    plot.reset(new QCustomPlot);
+    chart.reset(new ProcessChart(plot.data()));
+}
+
+void TestProcessChart::cleanup()
+{
+    chart.reset();
+    plot.reset();
+}
+
+void TestProcessChart::oneProcessFillsEveryQuantity()
+{
+    const QVector<Tervox3Data> records = recordsOf(QStringLiteral("C04-7"));
+    QVERIFY(records.size() > 700);
+    chart->setProcesses({{QStringLiteral("C04-7"), records}});
+
+    QCOMPARE(chart->voltageGraphs().size(), 1);
+    QCOMPARE(pointCount(chart->voltageGraphs()), records.size());
+    QCOMPARE(pointCount(chart->currentGraphs()), records.size());
+    QCOMPARE(pointCount(chart->temperatureGraphs()), records.size());
+    QVERIFY(chart->cellGraphs().isEmpty());
+
+    const double duration = records.last().time - records.first().time;
+    QCOMPARE(chart->timeAxis()->range().lower, 0.0);
+    QCOMPARE(chart->timeAxis()->range().upper, duration);
+    QVERIFY(covers(chart->voltageAxis()->range(),
+        fieldRange(
+            records, [](const Tervox3Data &r) { return r.voltage; }, 1000)));
+    QVERIFY(covers(chart->currentAxis()->range(),
+        fieldRange(
+            records, [](const Tervox3Data &r) { return r.current; }, 1000)));
+    QVERIFY(covers(chart->temperatureAxis()->range(),
+        fieldRange(
+            records, [](const Tervox3Data &r) { return r.temperature; }, 10)));
+    // The first sample sits at time 0 in volts.
+    QCOMPARE(chart->voltageGraphs().first()->data()->constBegin()->key, 0.0);
+    QCOMPARE(chart->voltageGraphs().first()->data()->constBegin()->value,
+        records.first().voltage / 1000.0);
+}
+
+void TestProcessChart::timeAxisReadsHoursAndMinutes()
+{
+    chart->setProcesses({{QStringLiteral("C04-7"), recordsOf(QStringLiteral("C04-7"))}});
+    plot->resize(800, 500);
+    plot->replot();
+    const QVector<QString> labels = chart->timeAxis()->tickVectorLabels();
+    QVERIFY(labels.size() >= 3);
+    QVERIFY2(labels.contains(QStringLiteral("0:00")),
+        qPrintable(QStringList(labels.toList()).join(' ')));
+    QVERIFY2(labels.contains(QStringLiteral("1:00")),
+        qPrintable(QStringList(labels.toList()).join(' ')));
+}
+
+void TestProcessChart::missingTemperatureIsLeftOut()
+{
+    // The NiMH charge has no temperature sensor: every line reports 0.
+    const QVector<Tervox3Data> records = recordsOf(QStringLiteral("C08-1"));
+    QVERIFY(!records.isEmpty());
+    chart->setProcesses({{QStringLiteral("C08-1"), records}});
+    QCOMPARE(pointCount(chart->temperatureGraphs()), 0);
+    QCOMPARE(pointCount(chart->voltageGraphs()), records.size());
+}
+
+void TestProcessChart::cellVoltagesToggle_data()
+{
+    QTest::addColumn<QString>("recording");
+    QTest::addColumn<int>("cells");
+    QTest::newRow("4-cell charge") << QStringLiteral("C04-7") << 4;
+    QTest::newRow("12-cell charge") << QStringLiteral("C12-7") << 12;
+    QTest::newRow("no per-cell data") << QStringLiteral("C08-1") << 0;
+}
+
+void TestProcessChart::cellVoltagesToggle()
+{
+    QFETCH(QString, recording);
+    QFETCH(int, cells);
+    const QVector<Tervox3Data> records = recordsOf(recording);
+    chart->setProcesses({{recording, records}});
+    chart->setCellVoltagesShown(true);
+
+    QCOMPARE(chart->cellGraphs().size(), cells);
+    QCOMPARE(chart->cellAxis()->visible(), cells > 0);
+    if (cells > 0) {
+        const int withCells = int(std::count_if(
+            records.cbegin(), records.cend(), [](const Tervox3Data &r) { return r.flag5 == 'B'; }));
+        QCOMPARE(pointCount(chart->cellGraphs()), withCells * cells);
+        QVERIFY(chart->cellAxis()->range().lower > 2.0);
+        QVERIFY(chart->cellAxis()->range().upper < 4.5);
+    }
+
+    chart->setCellVoltagesShown(false);
+    QVERIFY(chart->cellGraphs().isEmpty());
+    QVERIFY(!chart->cellAxis()->visible());
+    QCOMPARE(plot->graphCount(), 3);
+}
+
+void TestProcessChart::overlayGivesEachProcessItsColour()
+{
+    const QVector<Tervox3Data> charge = recordsOf(QStringLiteral("C04-7"));
+    const QVector<Tervox3Data> discharge = recordsOf(QStringLiteral("D04-7"));
+    chart->setProcesses({{QStringLiteral("first"), charge}, {QStringLiteral("second"), discharge}});
+
+    QCOMPARE(chart->voltageGraphs().size(), 2);
+    QCOMPARE(chart->voltageGraphs().at(0)->data()->size(), charge.size());
+    QCOMPARE(chart->voltageGraphs().at(1)->data()->size(), discharge.size());
+    QVERIFY(
+        chart->voltageGraphs().at(0)->pen().color() != chart->voltageGraphs().at(1)->pen().color());
+    // Within one process the quantities share its colour.
+    QCOMPARE(
+        chart->currentGraphs().at(1)->pen().color(), chart->voltageGraphs().at(1)->pen().color());
+    QVERIFY(chart->voltageGraphs().at(0)->name().startsWith(QStringLiteral("first")));
+    // Both start at 0; the time axis spans the longer one.
+    QCOMPARE(chart->voltageGraphs().at(1)->data()->constBegin()->key, 0.0);
+    QCOMPARE(chart->timeAxis()->range().upper,
+        double(std::max(charge.last().time - charge.first().time,
+            discharge.last().time - discharge.first().time)));
+    QCOMPARE(chart->voltageAxis()->range().lower < 12.98, true); // the discharge's end voltage
+
+    chart->setCellVoltagesShown(true);
+    // One legend entry per process for all its cells: 3 quantities + 1 cells entry for
+    // the charge, 3 for the discharge that has no per-cell data.
+    QCOMPARE(plot->legend->itemCount(), 7);
+}
+
+void TestProcessChart::readoutGivesTheSampleAtOrBeforeThePointer()
+{
+    using StatusLines::line;
+    const QString header = QStringLiteral("#04C07____B2");
+    const QVector<Tervox3Data> records {
+        StatusLines::parsed(line(header, 100, 14000, {3500, 3500, 3500, 3500}, 2000, 250)),
+        StatusLines::parsed(line(header, 105, 14100, {3520, 3530, 3510, 3540}, 1500, 260))};
+    QLocale::setDefault(QLocale::c());
+    chart->setProcesses({{QStringLiteral("p"), records}});
+    chart->setCellVoltagesShown(true);
+
+    QCOMPARE(chart->readoutAt(4.9),
+        QStringList({QStringLiteral("voltage: 14.00 V"), QStringLiteral("current: 2.00 A"),
+            QStringLiteral("temperature: 25.0 °C"), QStringLiteral("cell 1: 3.500 V"),
+            QStringLiteral("cell 2: 3.500 V"), QStringLiteral("cell 3: 3.500 V"),
+            QStringLiteral("cell 4: 3.500 V")}));
+    QCOMPARE(chart->readoutAt(5).first(), QStringLiteral("voltage: 14.10 V"));
+    QCOMPARE(chart->readoutAt(5).at(4), QStringLiteral("cell 2: 3.530 V"));
+    QVERIFY(chart->readoutAt(-1).isEmpty());
+    QVERIFY(chart->readoutAt(5.1).isEmpty());
+}
+
+void TestProcessChart::rendersWithoutAWindow()
+{
+    chart->setProcesses({{QStringLiteral("C12-7"), recordsOf(QStringLiteral("C12-7"))}});
+    chart->setCellVoltagesShown(true);
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("chart.png"));
+    QVERIFY(!plot->isVisible());
+    QVERIFY(plot->savePng(png, 900, 500));
+    const QImage image(png);
+    QCOMPARE(image.size(), QSize(900, 500));
+    // The series are drawn in colour; axes, grid and text are grey.
+    int coloured = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            coloured += image.pixelColor(x, y).hsvSaturation() > 100 ? 1 : 0;
+    }
+    QVERIFY2(coloured > 2000, qPrintable(QString::number(coloured)));
+}
+
+void TestProcessChart::clearEmptiesThePlot()
+{
+    chart->setProcesses({{QStringLiteral("C04-7"), recordsOf(QStringLiteral("C04-7"))}});
+    chart->setCellVoltagesShown(true);
+    chart->clear();
+    QCOMPARE(plot->graphCount(), 0);
+    QVERIFY(chart->readoutAt(10).isEmpty());
+    QVERIFY(!chart->cellAxis()->visible());
+}
+
+QTEST_MAIN(TestProcessChart)
+#include "tst_processchart.moc"
