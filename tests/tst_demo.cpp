@@ -193,6 +193,78 @@ void TestDemo::missingFileGivesEmptyRecording()
     QCOMPARE(window.record().cellType, Tervox3Data::CellTypeNone);
 }
 
+// The window opens the recording but reads a line only when it replays it: what the
+// file holds by then is what plays.
+void TestDemo::recordingIsReadAsTheReplayGoes()
+{
+    const QString path = writeRecording({StatusLines::balancing(0), StatusLines::balancing(5)});
+    QSettings().setValue(SettingsKeys::testData, path);
+    MainDialog window;
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(StatusLines::discharge(0).toLatin1() + "\r\n" + StatusLines::discharge(5).toLatin1()
+        + "\r\n");
+    file.close();
+
+    tick(window);
+    QCOMPARE(int(window.record().mode), int(Tervox3Data::Discharge));
+    tick(window);
+    QCOMPARE(window.record().time, 5);
+    tick(window);
+    QCOMPARE(statusText(window), QStringLiteral("Not connected."));
+}
+
+// A pipe whose writer never closes it: the lines it has sent play, and the window
+// does not wait for an end that never comes.
+void TestDemo::pipeThatStaysOpenDoesNotHoldTheWindow()
+{
+    const QString fifo = dir.filePath(QStringLiteral("charger.fifo"));
+    QVERIFY(mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    const QString lines = writeRecording(
+        {StatusLines::balancing(0), StatusLines::balancing(5), StatusLines::balancing(10)});
+    QProcess writer;
+    writer.start(QStringLiteral("sh"),
+        {QStringLiteral("-c"), QStringLiteral("exec 3>\"$2\"; cat \"$1\" >&3; exec sleep 60"),
+            QStringLiteral("sh"), lines, fifo});
+    QVERIFY(writer.waitForStarted());
+    const auto stopWriter = qScopeGuard([&] {
+        writer.kill();
+        writer.waitForFinished();
+    });
+    QSettings().setValue(SettingsKeys::testData, fifo);
+
+    QElapsedTimer clock;
+    clock.start();
+    MainDialog window;
+    QVERIFY2(clock.elapsed() < 30000, "the window waited for the end of the pipe");
+    for (int time : {0, 5, 10}) {
+        tick(window);
+        QCOMPARE(window.record().time, time);
+    }
+}
+
+// Devices without end, one without line feeds: each replayed line costs a bounded
+// read, and the replay never reaches an end.
+void TestDemo::endlessDevices_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::newRow("zeros") << QStringLiteral("/dev/zero");
+    QTest::newRow("random bytes") << QStringLiteral("/dev/urandom");
+}
+
+void TestDemo::endlessDevices()
+{
+    QFETCH(QString, device);
+    if (!QFileInfo::exists(device))
+        QSKIP("no such device on this system");
+    QSettings().setValue(SettingsKeys::testData, device);
+    MainDialog window;
+    for (int i = 0; i < 50; ++i)
+        tick(window);
+    QCOMPARE(statusText(window), QStringLiteral("Tervox 3 demo mode"));
+    QVERIFY(demoTimer(window)->isActive());
+}
+
 // --demo on the command line: demo mode with that recording, even when the store
 // says neither, and the store stays as it was.
 void TestDemo::commandLineRecordingWinsAndIsNotStored()
@@ -212,77 +284,7 @@ void TestDemo::commandLineRecordingWinsAndIsNotStored()
     QCOMPARE(statusText(window), QStringLiteral("Tervox 3 demo mode"));
     QCOMPARE(QSettings().value(SettingsKeys::demoMode).toBool(), false);
     QCOMPARE(QSettings().value(SettingsKeys::testData).toString(), QStringLiteral("Charge 8xNiCd"));
-    // The window opens the recording but reads a line only when it replays it: what the
-    // file holds by then is what plays.
-    void TestDemo::recordingIsReadAsTheReplayGoes()
-    {
-        const QString path = writeRecording({StatusLines::balancing(0), StatusLines::balancing(5)});
-        QSettings().setValue(SettingsKeys::testData, path);
-        MainDialog window;
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(StatusLines::discharge(0).toLatin1() + "\r\n"
-            + StatusLines::discharge(5).toLatin1() + "\r\n");
-        file.close();
+}
 
-        tick(window);
-        QCOMPARE(int(window.record().mode), int(Tervox3Data::Discharge));
-        tick(window);
-        QCOMPARE(window.record().time, 5);
-        tick(window);
-        QCOMPARE(statusText(window), QStringLiteral("Not connected."));
-    }
-
-    // A pipe whose writer never closes it: the lines it has sent play, and the window
-    // does not wait for an end that never comes.
-    void TestDemo::pipeThatStaysOpenDoesNotHoldTheWindow()
-    {
-        const QString fifo = dir.filePath(QStringLiteral("charger.fifo"));
-        QVERIFY(mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
-        const QString lines = writeRecording(
-            {StatusLines::balancing(0), StatusLines::balancing(5), StatusLines::balancing(10)});
-        QProcess writer;
-        writer.start(QStringLiteral("sh"),
-            {QStringLiteral("-c"), QStringLiteral("exec 3>\"$2\"; cat \"$1\" >&3; exec sleep 60"),
-                QStringLiteral("sh"), lines, fifo});
-        QVERIFY(writer.waitForStarted());
-        const auto stopWriter = qScopeGuard([&] {
-            writer.kill();
-            writer.waitForFinished();
-        });
-        QSettings().setValue(SettingsKeys::testData, fifo);
-
-        QElapsedTimer clock;
-        clock.start();
-        MainDialog window;
-        QVERIFY2(clock.elapsed() < 30000, "the window waited for the end of the pipe");
-        for (int time : {0, 5, 10}) {
-            tick(window);
-            QCOMPARE(window.record().time, time);
-        }
-    }
-
-    // Devices without end, one without line feeds: each replayed line costs a bounded
-    // read, and the replay never reaches an end.
-    void TestDemo::endlessDevices_data()
-    {
-        QTest::addColumn<QString>("device");
-        QTest::newRow("zeros") << QStringLiteral("/dev/zero");
-        QTest::newRow("random bytes") << QStringLiteral("/dev/urandom");
-    }
-
-    void TestDemo::endlessDevices()
-    {
-        QFETCH(QString, device);
-        if (!QFileInfo::exists(device))
-            QSKIP("no such device on this system");
-        QSettings().setValue(SettingsKeys::testData, device);
-        MainDialog window;
-        for (int i = 0; i < 50; ++i)
-            tick(window);
-        QCOMPARE(statusText(window), QStringLiteral("Tervox 3 demo mode"));
-        QVERIFY(demoTimer(window)->isActive());
-    }
-
-    QTEST_MAIN(TestDemo)
+QTEST_MAIN(TestDemo)
 #include "tst_demo.moc"
