@@ -10,6 +10,7 @@ int main(int argc, char *argv[])
     if (CommandLineOptions::answerWithoutDisplay(argc, argv, &exitStatus))
         return exitStatus;
 
+    AppStartup::useRasterWidgetsOnly();
     QApplication app(argc, argv);
     AppStartup::applyIdentity();
     // Parsed after QApplication has taken its own options (-platform, -style) away.
