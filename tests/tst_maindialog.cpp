@@ -1,5 +1,6 @@
 #include "appstartup.h"
 #include "dialogguards.h"
+#include "elidedlabel.h"
 #include "maindialog.h"
 #include "settingskeys.h"
 #include "statuslines.h"
@@ -88,6 +89,8 @@ private slots:
     void windowKeepsItsSizeWithAnyRecord();
     void absurdValuesAreShownWithoutCrash_data();
     void absurdValuesAreShownWithoutCrash();
+    void longStatusTextKeepsTheWidth_data();
+    void longStatusTextKeepsTheWidth();
 };
 
 void TestMainDialog::initTestCase()
@@ -459,6 +462,40 @@ void TestMainDialog::absurdValuesAreShownWithoutCrash()
         tabs->setCurrentIndex(tab);
         QVERIFY(!window.grab().isNull());
     }
+}
+
+void TestMainDialog::longStatusTextKeepsTheWidth_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::newRow("serial by id") << QStringLiteral(
+        "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
+    QTest::newRow("10000 characters") << QStringLiteral("/dev/") + QString(9995, QLatin1Char('x'));
+}
+
+// A port name that does not fit is shortened on screen; the window keeps its width.
+void TestMainDialog::longStatusTextKeepsTheWidth()
+{
+    QFETCH(QString, port);
+    QSettings().setValue(SettingsKeys::btPort, port);
+    MainDialog window;
+    window.resize(240, 320);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QMetaObject::invokeMethod(&window, "onConnect"));
+    // The window follows a new minimum size once its layout has run.
+    QTest::qWait(100);
+
+    QVERIFY(window.minimumSizeHint().width() <= 240);
+    QCOMPARE(window.size(), QSize(240, 320));
+    const auto *label = window.findChild<ElidedLabel *>(QStringLiteral("statusLabel"));
+    QVERIFY(label);
+    const QString full = QStringLiteral("Cannot open port ") + port;
+    QCOMPARE(label->text(), full);
+    QCOMPARE(label->toolTip(), full);
+    const QString shown = label->shownText();
+    QVERIFY2(shown.startsWith(QStringLiteral("Cannot open")), qPrintable(shown));
+    QVERIFY(shown.contains(QChar(0x2026)));
+    QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
 }
 
 QTEST_MAIN(TestMainDialog)

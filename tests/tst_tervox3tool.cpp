@@ -4,6 +4,7 @@
 #include "recordingfiles.h"
 #include "statuslines.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -63,6 +64,20 @@ bool writeFile(const QString &path, const QByteArray &content)
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
+// A recording in memory for the simulator, one CR LF line per text.
+class RecordingBuffer : public QBuffer
+{
+public:
+    explicit RecordingBuffer(const QStringList &lines)
+    {
+        QByteArray bytes;
+        for (const QString &line : lines)
+            bytes += line.toLatin1() + "\r\n";
+        setData(bytes);
+        open(QIODevice::ReadOnly);
+    }
+};
+
 // One line from the port, with its line end; empty when none comes in time.
 QByteArray readLine(QSerialPort &port, QByteArray &pending)
 {
@@ -107,6 +122,8 @@ private slots:
     void playOverPtyPair();
     void playPacedBySpeed();
     void playDropsAfterLines();
+    void playSendsFromAPipeAsLinesCome();
+    void csvOfEndlessPipeStops();
 
 private:
     QTemporaryDir m_dir;
@@ -395,8 +412,9 @@ void TestTervox3Tool::awkwardFiles()
 
 void TestTervox3Tool::simulatorStopsOnStopCommand()
 {
-    ChargerSimulator simulator({"#04C07____B2,00000,11570", "#04C07____B2,00005,11571",
+    RecordingBuffer recording({"#04C07____B2,00000,11570", "#04C07____B2,00005,11571",
         "#04C07____B2,00010,11572", "#04C07___EB2,00015,11573"});
+    ChargerSimulator simulator(&recording);
     QCOMPARE(simulator.nextLine(), QByteArray("#04C07____B2,00000,11570\r\n"));
     QCOMPARE(simulator.receive("#ST"), QStringList());
     QVERIFY(!simulator.stopRequested());
@@ -411,7 +429,9 @@ void TestTervox3Tool::simulatorStopsOnStopCommand()
 
 void TestTervox3Tool::simulatorEndsAfterLastLine()
 {
-    ChargerSimulator simulator({"#04B07____B1,00000", "#04B07____B1,00005"});
+    // Empty lines are not sent.
+    RecordingBuffer recording({"", "#04B07____B1,00000", "", "#04B07____B1,00005", ""});
+    ChargerSimulator simulator(&recording);
     QCOMPARE(simulator.receive("hello\n#STOPPED\n"), QStringList({"hello", "#STOPPED"}));
     QVERIFY(!simulator.stopRequested());
     QCOMPARE(simulator.nextLine(), QByteArray("#04B07____B1,00000\r\n"));
@@ -422,7 +442,8 @@ void TestTervox3Tool::simulatorEndsAfterLastLine()
 
 void TestTervox3Tool::simulatorBoundsWhatItReceives()
 {
-    ChargerSimulator simulator({"#04B07____B1"});
+    RecordingBuffer recording({"#04B07____B1"});
+    ChargerSimulator simulator(&recording);
     QCOMPARE(simulator.receive(QByteArray(1 << 20, 'x')), QStringList());
     const QStringList lines = simulator.receive("\n");
     QCOMPARE(lines.size(), 1);
@@ -588,6 +609,52 @@ void TestTervox3Tool::playDropsAfterLines()
     QVERIFY(!monitor.waitForReadyRead(300));
     tool.terminate();
     QVERIFY(tool.waitForFinished(5000));
+}
+
+// A pipe that has not ended: its lines are sent as they come, not at its end.
+void TestTervox3Tool::playSendsFromAPipeAsLinesCome()
+{
+    if (!PtyPair::available())
+        QSKIP("socat is not installed");
+    PtyPair pty(m_dir.path());
+    QVERIFY(pty.start());
+    QSerialPort monitor(pty.monitorEnd);
+    QVERIFY2(monitor.open(QIODevice::ReadWrite), qPrintable(monitor.errorString()));
+    const QList<QByteArray> recording = recordingLines(QStringLiteral(":/files/C04-7.acp"));
+
+    QProcess tool;
+    tool.start(toolPath, {"play", pty.chargerEnd, "/dev/stdin", "--interval", "50"});
+    QVERIFY(tool.waitForStarted());
+    const auto stopTool = qScopeGuard([&] {
+        if (tool.state() != QProcess::NotRunning) {
+            tool.kill();
+            tool.waitForFinished();
+        }
+    });
+    for (int i = 0; i < 3; ++i)
+        tool.write(recording.at(i) + '\n');
+    QVERIFY(tool.waitForBytesWritten(5000));
+
+    QByteArray pending;
+    QCOMPARE(readLine(monitor, pending), recording.at(0) + '\n');
+    QCOMPARE(readLine(monitor, pending), recording.at(1) + '\n');
+    // The third is the last one once the pipe ends.
+    tool.closeWriteChannel();
+    QCOMPARE(readLine(monitor, pending), recording.at(2) + '\n');
+    QVERIFY(tool.waitForFinished(10000));
+    QCOMPARE(tool.exitCode(), 0);
+}
+
+// An endless input is not copied until the disk is full: the export stops with a reason.
+void TestTervox3Tool::csvOfEndlessPipeStops()
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/zero")))
+        QSKIP("no /dev/zero on this system");
+    const Run run = runTool({"csv", "/dev/zero"});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("the piped input is longer than 64 MiB")),
+        qPrintable(run.err));
+    QCOMPARE(run.out, QString());
 }
 
 QTEST_GUILESS_MAIN(TestTervox3Tool)

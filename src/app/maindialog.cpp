@@ -10,6 +10,7 @@
 #include "ekrangraph.h"
 #include "ekranvoltage.h"
 #include "guardsettings.h"
+#include "portfailure.h"
 #include "processrecorder.h"
 #include "processstart.h"
 #include "replayclock.h"
@@ -22,7 +23,6 @@
 #include <QAudioDeviceInfo>
 #include <QCloseEvent>
 #include <QDebug>
-#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
@@ -33,7 +33,6 @@
 #include <QSettings>
 #include <QSound>
 #include <QTabBar>
-#include <QTextStream>
 #include <QTimer>
 
 namespace {
@@ -92,6 +91,11 @@ bool audioOutputExists()
 } // namespace
 
 MainDialog::MainDialog(QWidget *parent)
+    : MainDialog(StartOptions(), parent)
+{
+}
+
+MainDialog::MainDialog(const StartOptions &startOptions, QWidget *parent)
     : QMainWindow(parent,
         Qt::Window | Qt::WindowSystemMenuHint | Qt::MSWindowsFixedSizeDialogHint
             | Qt::WindowStaysOnTopHint)
@@ -100,13 +104,15 @@ MainDialog::MainDialog(QWidget *parent)
     , lostTimer(new QTimer(this))
     , serial(new QSerialPort(this))
     , reopenTimer(new QTimer(this))
+    , start(startOptions)
     , replay(new RecordingReplay(this))
 {
     auto *central = new QWidget(this);
     form->setupUi(central);
     setCentralWidget(central);
 
-    demoMode = QSettings().value(SettingsKeys::demoMode, SettingsKeys::demoModeDefault).toBool();
+    demoMode = !start.demoRecording.isEmpty()
+        || QSettings().value(SettingsKeys::demoMode, SettingsKeys::demoModeDefault).toBool();
     setWindowTitle(QStringLiteral("Tervox 3 Monitor"));
 
     connect(serial, &QSerialPort::readyRead, this, &MainDialog::onDataReceived);
@@ -235,9 +241,12 @@ void MainDialog::createScreens()
     tabs->show();
 }
 
+// The label shows as much of the text as fits its width; the whole text, such as a
+// long device path, is in its tooltip.
 void MainDialog::setStatus(const QString &text)
 {
     form->statusLabel->setText(text);
+    form->statusLabel->setToolTip(text);
 }
 
 void MainDialog::closeEvent(QCloseEvent *event)
@@ -254,7 +263,23 @@ void MainDialog::closeEvent(QCloseEvent *event)
 
 void MainDialog::showEvent(QShowEvent *event)
 {
-    Q_UNUSED(event)
+    QMainWindow::showEvent(event);
+    if (shownOnce)
+        return;
+    shownOnce = true;
+    // Queued, so the window is on the screen before a slow or failing open.
+    if (connectsAtStart())
+        QTimer::singleShot(0, this, &MainDialog::onConnect);
+}
+
+bool MainDialog::connectsAtStart() const
+{
+    if (demoMode)
+        return false;
+    return start.connect
+        || QSettings()
+               .value(SettingsKeys::connectAtStart, SettingsKeys::connectAtStartDefault)
+               .toBool();
 }
 
 void MainDialog::onOnecell()
@@ -337,6 +362,9 @@ void MainDialog::parseData(QString linia)
     summary.addLine(data);
     if (guardingProcess)
         checkGuards();
+    // What comes after the end marker, noise or not, belongs to no finished process.
+    if (ProcessStart::hasEndMarker(data))
+        finishRecording();
 
     updateScreens();
 
@@ -398,10 +426,18 @@ void MainDialog::startNewProcess()
         recorder.finish();
 }
 
+// A status line begins with '#'; the noise of a radio link begins with anything and
+// is left out, so a recording keeps what could be the charger's lines.
 void MainDialog::recordLine(const QString &line)
 {
-    if (recordingProcess)
+    if (recordingProcess && line.startsWith(QLatin1Char('#')))
         recorder.appendLine(line);
+}
+
+void MainDialog::finishRecording()
+{
+    recordingProcess = false;
+    recorder.finish();
 }
 
 void MainDialog::updateScreens()
@@ -421,7 +457,9 @@ void MainDialog::onConnect()
     if (serial->isOpen() || replay->isActive())
         return;
     reopenTimer->stop();
-    portName = QSettings().value(SettingsKeys::btPort, SettingsKeys::btPortLinkDefault).toString();
+    portName = start.port.isEmpty()
+        ? QSettings().value(SettingsKeys::btPort, SettingsKeys::btPortLinkDefault).toString()
+        : start.port;
     serial->setPortName(portName);
     rxBuffer.clear();
     lostCount = 0;
@@ -436,7 +474,26 @@ void MainDialog::onConnect()
         lostTimer->stop();
         lostCount = 0;
         setStatus(tr("Cannot open port ") + portName);
+        explainPortFailure();
     }
+}
+
+void MainDialog::explainPortFailure()
+{
+    const PortFailure failure = PortFailure::inspect(*serial, portName);
+    qWarning().noquote() << "Cannot open port" << portName << "-" << failure.systemReason;
+    // One window per failed Connect: an older one still open is replaced.
+    if (portProblemBox)
+        portProblemBox->close();
+    auto *box = new QMessageBox(QMessageBox::Warning, tr("Cannot open port"),
+        tr("Cannot open port ") + portName, QMessageBox::Close, this);
+    box->setObjectName(QStringLiteral("portProblemBox"));
+    box->setInformativeText(failure.explanation());
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    portProblemBox = box;
+    box->show();
 }
 
 void MainDialog::applyPortSettings()
@@ -460,8 +517,7 @@ void MainDialog::onDisconnect()
     // While the link is being reopened after a hang-up the user still sees it as connected.
     const bool wasConnected = serial->isOpen() || linkWanted;
     linkWanted = false;
-    recordingProcess = false;
-    recorder.finish();
+    finishRecording();
     // Silence the user asked for is no alarm.
     if (linkLostBox)
         linkLostBox->reject();
@@ -586,19 +642,12 @@ void MainDialog::onStop()
 
 void MainDialog::startDemo()
 {
-    const QString fileName = DemoRecordings::fileFor(
-        QSettings().value(SettingsKeys::testData, SettingsKeys::testDataDefault).toString());
-    demoLines.clear();
-    QFile file(fileName);
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QTextStream stream(&file);
-        while (!stream.atEnd())
-            demoLines.append(stream.readLine().trimmed());
-        file.close();
-    } else {
+    const QString fileName = start.demoRecording.isEmpty()
+        ? DemoRecordings::fileFor(
+            QSettings().value(SettingsKeys::testData, SettingsKeys::testDataDefault).toString())
+        : start.demoRecording;
+    if (!demoRecording.open(fileName))
         qDebug() << "nie można otworzyć pliku " << fileName;
-    }
-    demoIndex = 0;
     newProcess = true;
     probki.clear();
     setStatus(tr("Tervox 3 demo mode"));
@@ -607,9 +656,8 @@ void MainDialog::startDemo()
 
 void MainDialog::demoTimer5sTick()
 {
-    if (demoIndex < demoLines.size()) {
-        const QString line = demoLines.at(demoIndex);
-        ++demoIndex;
+    QString line;
+    if (demoRecording.readLine(&line)) {
         parseData(line);
         return;
     }
@@ -620,7 +668,7 @@ void MainDialog::demoTimer5sTick()
 
 void MainDialog::demoTimer20sTick()
 {
-    demoIndex = 0;
+    demoRecording.restart();
     // A replay holds the screens: the demo goes on when it stops.
     if (replay->isActive()) {
         savedIntake.demoRunning = true;

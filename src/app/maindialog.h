@@ -1,11 +1,13 @@
 #ifndef MAINDIALOG_H
 #define MAINDIALOG_H
 
+#include "demolinereader.h"
 #include "linesplitter.h"
 #include "processguard.h"
 #include "processrecorder.h"
 #include "processsummary.h"
 #include "recordingreplay.h"
+#include "startoptions.h"
 #include "tervox3data.h"
 
 #include <QList>
@@ -43,6 +45,8 @@ public:
     Q_ENUM(SoundPlayId)
 
     explicit MainDialog(QWidget *parent = nullptr);
+    // A run with the command line's port, connection and demo recording.
+    explicit MainDialog(const StartOptions &startOptions, QWidget *parent = nullptr);
     ~MainDialog() override;
 
     // Read-only views for the screens' owner and for tests.
@@ -95,10 +99,13 @@ private:
     void stopSound();
     void startNewProcess();
     void recordLine(const QString &line);
+    void finishRecording();
     void applyPortSettings();
     void onSerialError(QSerialPort::SerialPortError error);
     void reopenPort();
     void setStatus(const QString &text);
+    bool connectsAtStart() const;
+    void explainPortFailure();
     void createReplayMenu();
     void onReplay();
     void refuseReplay(const QString &reason);
@@ -119,8 +126,8 @@ private:
     Ui::MainForm *form;
     QTimer *demoTimer;
     QTimer *lostTimer;
-    int demoIndex = 0;
-    QStringList demoLines;
+    // The demo recording, read line by line as the replay goes.
+    DemoLineReader demoRecording;
     bool demoMode = false;
     Tervox3Data data;
     QList<int> probki;
@@ -154,6 +161,11 @@ private:
     bool recordingProcess = false;
     ProcessSummary summary;
 
+    // What the command line asked of this run; never stored.
+    StartOptions start;
+    bool shownOnce = false;
+    // The window telling why the port did not open; it does not block the monitor.
+    QPointer<QMessageBox> portProblemBox;
     // Replay of a recording. While it runs, the intake feeds a fresh set of screens;
     // what the window showed before waits in savedIntake until the replay stops.
     struct SavedIntake

@@ -5,8 +5,10 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
-#include <QVector>
 
+#include <functional>
+
+class ChargerSimulator;
 class QCommandLineParser;
 class QFile;
 class QIODevice;
@@ -45,13 +47,13 @@ private:
     bool openFileArgument(QCommandLineParser &parser, const QStringList &arguments, QFile &file,
         QString *name, int *exitCode);
     bool openRecording(QFile &file, const QString &name);
-    bool loadLines(const QString &name, QStringList *lines);
+    static void reopenAsStream(QFile &file);
     bool openPort(QSerialPort &port, const QString &device);
-    // delays: the wait in ms before each line, the first one's included.
+    // delayOfNext: the wait in ms before the line the simulator sends next.
     // dropAfter: the number of lines after which the charger falls silent.
     static constexpr int NeverDrop = -1;
-    int simulate(QSerialPort &port, const QStringList &lines, const QVector<qint64> &delays,
-        int dropAfter = NeverDrop);
+    int simulate(QSerialPort &port, ChargerSimulator &simulator,
+        const std::function<qint64()> &delayOfNext, int dropAfter = NeverDrop);
     QString helpText(const QCommandLineParser &parser, const QString &usageName) const;
     int usageError(const QString &message);
     int failure(const QString &message);
