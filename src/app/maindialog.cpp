@@ -2,6 +2,7 @@
 
 #include "afterfirstpaint.h"
 #include "demorecordings.h"
+#include "desktopnotifier.h"
 #include "dialogabout.h"
 #include "dialogguards.h"
 #include "dialogsettings.h"
@@ -9,12 +10,15 @@
 #include "ekrandata.h"
 #include "ekrangraph.h"
 #include "ekranvoltage.h"
+#include "guardsettings.h"
+#include "portfailure.h"
 #include "processrecorder.h"
 #include "processstart.h"
 #include "replayclock.h"
 #include "settingskeys.h"
 #include "soundfile.h"
 #include "soundplayer.h"
+#include "stalelook.h"
 #include "ui_mainform.h"
 
 #include <QActionGroup>
@@ -63,9 +67,30 @@ const EndOfProcess endsOfProcess[] = {
         QT_TRANSLATE_NOOP("MainDialog", "End"), "end"},
 };
 
+// A box of the kind that announces the end of a process: it stays on top, needs no
+// nested event loop, and deletes itself when it closes.
+QMessageBox *newStayOnTopBox(const QString &iconPath, const QString &title, const QString &text)
+{
+    auto *box = new QMessageBox;
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setIconPixmap(QPixmap(iconPath));
+    box->setText(text);
+    box->setWindowTitle(title);
+    box->setStandardButtons(QMessageBox::Close);
+    // Modality first: QMessageBox resets its window flags when the modality is set.
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setWindowFlags(box->windowFlags() | Qt::WindowStaysOnTopHint);
+    return box;
+}
+
 } // namespace
 
 MainDialog::MainDialog(QWidget *parent)
+    : MainDialog(StartOptions(), parent)
+{
+}
+
+MainDialog::MainDialog(const StartOptions &startOptions, QWidget *parent)
     : QMainWindow(parent,
         Qt::Window | Qt::WindowSystemMenuHint | Qt::MSWindowsFixedSizeDialogHint
             | Qt::WindowStaysOnTopHint)
@@ -75,13 +100,15 @@ MainDialog::MainDialog(QWidget *parent)
     , serial(new QSerialPort(this))
     , sounds(QCoreApplication::applicationDirPath())
     , reopenTimer(new QTimer(this))
+    , start(startOptions)
     , replay(new RecordingReplay(this))
 {
     auto *central = new QWidget(this);
     form->setupUi(central);
     setCentralWidget(central);
 
-    demoMode = QSettings().value(SettingsKeys::demoMode, SettingsKeys::demoModeDefault).toBool();
+    demoMode = !start.demoRecording.isEmpty()
+        || QSettings().value(SettingsKeys::demoMode, SettingsKeys::demoModeDefault).toBool();
     setWindowTitle(QStringLiteral("Tervox 3 Monitor"));
 
     connect(serial, &QSerialPort::readyRead, this, &MainDialog::onDataReceived);
@@ -118,12 +145,26 @@ MainDialog::~MainDialog()
     if (!demoMode)
         onDisconnect();
     delete messageBox;
+    closeAlarmBoxes();
     delete form;
 }
 
 QMessageBox *MainDialog::endOfProcessBox() const
 {
     return messageBox;
+}
+
+QList<QMessageBox *> MainDialog::alarmBoxes() const
+{
+    // A closed box deletes itself a little later; it is no longer open now.
+    QList<QMessageBox *> open;
+    if (linkLostBox && linkLostBox->isVisible())
+        open << linkLostBox;
+    for (const QPointer<QMessageBox> &box : guardBoxes) {
+        if (box && box->isVisible())
+            open << box;
+    }
+    return open;
 }
 
 void MainDialog::createActions()
@@ -212,12 +253,29 @@ void MainDialog::closeEvent(QCloseEvent *event)
     // without its window.
     if (messageBox)
         messageBox->reject();
+    closeAlarmBoxes();
     event->accept();
 }
 
 void MainDialog::showEvent(QShowEvent *event)
 {
-    Q_UNUSED(event)
+    QMainWindow::showEvent(event);
+    if (shownOnce)
+        return;
+    shownOnce = true;
+    // Queued, so the window is on the screen before a slow or failing open.
+    if (connectsAtStart())
+        QTimer::singleShot(0, this, &MainDialog::onConnect);
+}
+
+bool MainDialog::connectsAtStart() const
+{
+    if (demoMode)
+        return false;
+    return start.connect
+        || QSettings()
+               .value(SettingsKeys::connectAtStart, SettingsKeys::connectAtStartDefault)
+               .toBool();
 }
 
 void MainDialog::onOnecell()
@@ -268,7 +326,8 @@ void MainDialog::onSettings()
 void MainDialog::onGuards()
 {
     DialogGuards dialog(this);
-    dialog.exec();
+    if (dialog.exec() == QDialog::Accepted)
+        guard.setLimits(dialog.limits());
 }
 
 void MainDialog::onAbout()
@@ -297,6 +356,8 @@ void MainDialog::parseData(QString linia)
         startNewProcess();
     recordLine(linia);
     summary.addLine(data);
+    if (guardingProcess)
+        checkGuards();
     // What comes after the end marker, noise or not, belongs to no finished process.
     if (ProcessStart::hasEndMarker(data))
         finishRecording();
@@ -340,8 +401,16 @@ void MainDialog::startNewProcess()
 
     if (messageBox)
         messageBox->reject();
+    for (const QPointer<QMessageBox> &box : qAsConst(guardBoxes)) {
+        if (box)
+            box->reject();
+    }
+    guardBoxes.clear();
 
     summary.reset();
+    guardingProcess = linkWanted && !replay->isActive();
+    guard.setLimits(GuardSettings::load(QSettings()));
+    guard.startProcess();
     // A replayed recording is never recorded again.
     recordingProcess = linkWanted && !replay->isActive()
         && QSettings()
@@ -384,10 +453,13 @@ void MainDialog::onConnect()
     if (serial->isOpen() || replay->isActive())
         return;
     reopenTimer->stop();
-    portName = QSettings().value(SettingsKeys::btPort, SettingsKeys::btPortLinkDefault).toString();
+    portName = start.port.isEmpty()
+        ? QSettings().value(SettingsKeys::btPort, SettingsKeys::btPortLinkDefault).toString()
+        : start.port;
     serial->setPortName(portName);
     rxBuffer.clear();
     lostCount = 0;
+    lineSinceConnect = false;
     linkWanted = serial->open(QIODevice::ReadWrite);
     if (linkWanted) {
         applyPortSettings();
@@ -398,7 +470,26 @@ void MainDialog::onConnect()
         lostTimer->stop();
         lostCount = 0;
         setStatus(tr("Cannot open port ") + portName);
+        explainPortFailure();
     }
+}
+
+void MainDialog::explainPortFailure()
+{
+    const PortFailure failure = PortFailure::inspect(*serial, portName);
+    qWarning().noquote() << "Cannot open port" << portName << "-" << failure.systemReason;
+    // One window per failed Connect: an older one still open is replaced.
+    if (portProblemBox)
+        portProblemBox->close();
+    auto *box = new QMessageBox(QMessageBox::Warning, tr("Cannot open port"),
+        tr("Cannot open port ") + portName, QMessageBox::Close, this);
+    box->setObjectName(QStringLiteral("portProblemBox"));
+    box->setInformativeText(failure.explanation());
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    portProblemBox = box;
+    box->show();
 }
 
 void MainDialog::applyPortSettings()
@@ -423,6 +514,9 @@ void MainDialog::onDisconnect()
     const bool wasConnected = serial->isOpen() || linkWanted;
     linkWanted = false;
     finishRecording();
+    // Silence the user asked for is no alarm.
+    if (linkLostBox)
+        linkLostBox->reject();
     if (wasConnected) {
         if (serial->isOpen())
             serial->close();
@@ -469,15 +563,66 @@ void MainDialog::onDataReceived()
         setStatus(tr("Reconnected to ") + portName);
     lostCount = 0;
     const QStringList lines = rxBuffer.feed(serial->readAll());
+    if (!lines.isEmpty())
+        linkSpokeAgain();
     for (const QString &line : lines)
         parseData(line);
+}
+
+void MainDialog::linkSpokeAgain()
+{
+    lineSinceConnect = true;
+    setReadOutsStale(false);
+    if (linkLostBox)
+        linkLostBox->reject();
 }
 
 void MainDialog::lostTimerTick()
 {
     ++lostCount;
-    if (lostCount == watchdogSilentTicks)
-        setStatus(tr("Lost connection to the BT."));
+    if (lostCount != watchdogSilentTicks)
+        return;
+    setStatus(tr("Lost connection to the BT."));
+    if (lineSinceConnect)
+        setReadOutsStale(true);
+    // After an end marker the charger has nothing to say: only a running process
+    // that goes silent needs the user.
+    if (linkWanted && guardingProcess && !newProcess)
+        showLinkLost();
+}
+
+void MainDialog::showLinkLost()
+{
+    const QString text = tr("No data from the charger for 15 s during the process.")
+        + QLatin1Char('\n') + tr("Port: %1").arg(portName);
+    linkLostBox = showAlarm(tr("Link lost"), text);
+}
+
+void MainDialog::setReadOutsStale(bool stale)
+{
+    const QList<QWidget *> screens {ekranData, ekranGraph, ekranBalancer, ekranVoltage};
+    for (QWidget *screen : screens)
+        StaleLook::apply(screen, stale);
+}
+
+// Each guard alarms once per process; those set to stop send the stop command once
+// for the line, as Menu → Stop does, while the process still runs.
+void MainDialog::checkGuards()
+{
+    const QVector<ProcessGuard::Crossing> crossings = guard.check(data);
+    if (crossings.isEmpty())
+        return;
+    QStringList texts;
+    for (const ProcessGuard::Crossing &crossing : crossings) {
+        const QString description = ProcessGuard::describe(crossing);
+        summary.addGuardCrossing(description, crossing.time);
+        texts << description;
+    }
+    if (ProcessGuard::asksToStop(crossings) && !ProcessStart::hasEndMarker(data)) {
+        onStop();
+        texts << tr("The stop command was sent to the charger.");
+    }
+    guardBoxes << showAlarm(tr("Guard limit"), texts.join(QLatin1Char('\n')));
 }
 
 void MainDialog::onStop()
@@ -493,8 +638,10 @@ void MainDialog::onStop()
 
 void MainDialog::startDemo()
 {
-    const QString fileName = DemoRecordings::fileFor(
-        QSettings().value(SettingsKeys::testData, SettingsKeys::testDataDefault).toString());
+    const QString fileName = start.demoRecording.isEmpty()
+        ? DemoRecordings::fileFor(
+            QSettings().value(SettingsKeys::testData, SettingsKeys::testDataDefault).toString())
+        : start.demoRecording;
     if (!demoRecording.open(fileName))
         qDebug() << "nie można otworzyć pliku " << fileName;
     newProcess = true;
@@ -535,23 +682,16 @@ void MainDialog::demoTimer20sTick()
 // per line. Each box deletes itself when it closes.
 void MainDialog::playSound(MainDialog::SoundPlayId id)
 {
+    const EndOfProcess &end = endsOfProcess[id];
+    notifyIfAway(tr(end.title), tr(end.text));
     activateWindow();
     raise();
 
-    const EndOfProcess &end = endsOfProcess[id];
-    auto *box = new QMessageBox;
-    box->setAttribute(Qt::WA_DeleteOnClose);
+    auto *box = newStayOnTopBox(QLatin1String(end.iconPath), tr(end.title), tr(end.text));
     messageBox = box;
-    box->setIconPixmap(QPixmap(QLatin1String(end.iconPath)));
-    box->setText(tr(end.text));
-    box->setWindowTitle(tr(end.title));
     if (!summary.isEmpty())
         box->setInformativeText(summary.text());
 
-    box->setStandardButtons(QMessageBox::Close);
-    // Modality first: QMessageBox resets its window flags when the modality is set.
-    box->setWindowModality(Qt::ApplicationModal);
-    box->setWindowFlags(box->windowFlags() | Qt::WindowStaysOnTopHint);
     connect(box, &QMessageBox::finished, this, [this, box] {
         // The box deletes itself later; it stops being the open box right now.
         if (messageBox == box)
@@ -562,21 +702,60 @@ void MainDialog::playSound(MainDialog::SoundPlayId id)
     box->activateWindow();
     // The first sound loads the sound module and asks the system for its audio
     // outputs, which can take a tenth of a second: the box is on the screen first.
-    new AfterFirstPaint(box, [this, box, id] {
-        if (messageBox == box)
-            playEventSound(id);
+    const QString soundName = QLatin1String(end.soundName);
+    new AfterFirstPaint(box, [this, box, soundName] {
+        if (messageBox == box && playEventSound(soundName)
+            && QSettings().value(SettingsKeys::userWave, SettingsKeys::userWaveDefault).toBool())
+            QTimer::singleShot(userSoundDelayMs, this, &MainDialog::onPlayUserMP3);
     });
 }
 
-void MainDialog::playEventSound(MainDialog::SoundPlayId id)
+// False when the machine has no audio output (or the sound module is missing).
+bool MainDialog::playEventSound(const QString &soundName)
 {
     SoundPlayer *player = sounds.player();
     if (!player || !player->outputExists())
+        return false;
+    player->play(SoundFile::eventSoundPath(
+        QCoreApplication::applicationDirPath(), soundName, QLocale::system().country()));
+    return true;
+}
+
+// An alarm while a process runs: the box and the error sound of a failed process,
+// with the warning picture.
+QMessageBox *MainDialog::showAlarm(const QString &title, const QString &text)
+{
+    notifyIfAway(title, text);
+    activateWindow();
+    raise();
+    QMessageBox *box = newStayOnTopBox(QStringLiteral(":/icons/warning.png"), title, text);
+    connect(box, &QMessageBox::finished, this, &MainDialog::stopSound);
+    box->show();
+    box->activateWindow();
+    // As for the end of a process: the box first, then its sound.
+    new AfterFirstPaint(
+        box, [this] { playEventSound(QLatin1String(endsOfProcess[SoundError].soundName)); });
+    return box;
+}
+
+void MainDialog::closeAlarmBoxes()
+{
+    delete linkLostBox;
+    for (const QPointer<QMessageBox> &box : qAsConst(guardBoxes))
+        delete box;
+    guardBoxes.clear();
+}
+
+// A user looking at another window learns of the event from the desktop too. A
+// window never shown (a benchmark, a test) has nobody to call.
+void MainDialog::notifyIfAway(const QString &title, const QString &text)
+{
+    if (!isVisible() || isActiveWindow())
         return;
-    player->play(SoundFile::eventSoundPath(QCoreApplication::applicationDirPath(),
-        QLatin1String(endsOfProcess[id].soundName), QLocale::system().country()));
-    if (QSettings().value(SettingsKeys::userWave, SettingsKeys::userWaveDefault).toBool())
-        QTimer::singleShot(userSoundDelayMs, this, &MainDialog::onPlayUserMP3);
+    // The session bus is looked up at the first notification, not at start-up.
+    if (!notifier)
+        notifier = new DesktopNotifier(QDBusConnection::sessionBus(), this);
+    notifier->notify(title, text);
 }
 
 void MainDialog::endOfProcessBoxClosed()
