@@ -330,6 +330,7 @@ void MainDialog::onSettings()
 void MainDialog::onGuards()
 {
     DialogGuards dialog(this);
+    dialog.selectChemistry(data.cellType);
     if (dialog.exec() == QDialog::Accepted)
         guard.setLimits(dialog.limits());
 }
