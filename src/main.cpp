@@ -14,5 +14,7 @@ int main(int argc, char *argv[])
     MainDialog window(nullptr);
     window.resize(240, 320);
     window.show();
+    if (AppStartup::recordingsRequested(QCoreApplication::arguments()))
+        window.showRecordings();
     return app.exec();
 }

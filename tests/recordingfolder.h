@@ -33,10 +33,11 @@ inline QStringList charge(int lines, int chargeMah, int maxTemperature = 300, in
         const bool last = i == lines - 1;
         const int cell = 3300 + 300 * i / qMax(lines - 1, 1);
         const QList<int> cells {cell, cell, cell, last ? cell + spread : cell};
-        const QString header = last ? QStringLiteral("#04C07__EEB2") : QStringLiteral("#04C07____B2");
+        const QString header
+            = last ? QStringLiteral("#04C07__EEB2") : QStringLiteral("#04C07____B2");
         const int temperature = 250 + (maxTemperature - 250) * i / qMax(lines - 1, 1);
-        result << StatusLines::line(header, 5 * i, 4 * cell, cells, 2000, temperature,
-            chargeMah * i / qMax(lines - 1, 1));
+        result << StatusLines::line(
+            header, 5 * i, 4 * cell, cells, 2000, temperature, chargeMah * i / qMax(lines - 1, 1));
     }
     return result;
 }

@@ -40,6 +40,8 @@ private slots:
     void emptyExternalStyleSheetMeansNoStyle();
     void unreadableStyleSheetWarnsAndLeavesAppUnstyled();
     void prefersTheNarrowFont();
+    void recordingsOption_data();
+    void recordingsOption();
 
 private:
     void writeExternalSheet(const QByteArray &content);
@@ -121,6 +123,24 @@ void TestAppStartup::prefersTheNarrowFont()
     QCOMPARE(QApplication::font().family(), family);
     QCOMPARE(QApplication::font().pointSize(), platformFont.pointSize());
     QCOMPARE(QFontInfo(QApplication::font()).family(), family);
+}
+
+void TestAppStartup::recordingsOption_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("requested");
+    QTest::newRow("no options") << QStringList {"tervox3-monitor"} << false;
+    QTest::newRow("--recordings") << QStringList {"tervox3-monitor", "--recordings"} << true;
+    QTest::newRow("among others") << QStringList {"tervox3-monitor", "-platform", "xcb",
+        "--recordings"} << true;
+    QTest::newRow("other option") << QStringList {"tervox3-monitor", "--record"} << false;
+}
+
+void TestAppStartup::recordingsOption()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, requested);
+    QCOMPARE(AppStartup::recordingsRequested(arguments), requested);
 }
 
 QTEST_MAIN(TestAppStartup)

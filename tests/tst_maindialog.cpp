@@ -1,5 +1,6 @@
 #include "appstartup.h"
 #include "maindialog.h"
+#include "recordingswindow.h"
 #include "settingskeys.h"
 #include "statuslines.h"
 #include "testsupport.h"
@@ -66,6 +67,8 @@ private slots:
     void init();
     void windowAfterStart();
     void menuInDemoMode();
+    void recordingsOpenBesideTheWindow_data();
+    void recordingsOpenBesideTheWindow();
     void oneCellToggles();
     void firstLineArrangesTabs_data();
     void firstLineArrangesTabs();
@@ -110,7 +113,8 @@ void TestMainDialog::windowAfterStart()
     const QList<QAction *> barItems = window.menuBar()->actions();
     QCOMPARE(menuTexts(barItems), (QStringList {"Quit", "Menu"}));
     QCOMPARE(menuTexts(barItems.at(1)->menu()->actions()),
-        (QStringList {"Connect", "Disconnect", "Stop", "One Cell", "Settings", "About"}));
+        (QStringList {
+            "Connect", "Disconnect", "Stop", "One Cell", "Settings", "Recordings", "About"}));
 }
 
 void TestMainDialog::menuInDemoMode()
@@ -119,8 +123,38 @@ void TestMainDialog::menuInDemoMode()
     MainDialog window;
     const QList<QAction *> barItems = window.menuBar()->actions();
     QCOMPARE(menuTexts(barItems.at(1)->menu()->actions()),
-        (QStringList {"One Cell", "Settings", "About"}));
+        (QStringList {"One Cell", "Settings", "Recordings", "About"}));
     QCOMPARE(statusText(window), QStringLiteral("Tervox 3 demo mode"));
+}
+
+void TestMainDialog::recordingsOpenBesideTheWindow_data()
+{
+    QTest::addColumn<bool>("demo");
+    QTest::newRow("live") << false;
+    QTest::newRow("demo") << true;
+}
+
+void TestMainDialog::recordingsOpenBesideTheWindow()
+{
+    QFETCH(bool, demo);
+    QSettings().setValue(SettingsKeys::demoMode, demo);
+    MainDialog window;
+    window.show();
+    const QList<QAction *> items = window.menuBar()->actions().at(1)->menu()->actions();
+    QAction *recordings = items.at(items.size() - 2);
+    QCOMPARE(recordings->text(), QStringLiteral("Recordings"));
+    recordings->trigger();
+    QPointer<RecordingsWindow> opened = window.recordingsWindow();
+    QVERIFY(opened);
+    QVERIFY(opened->isVisible());
+    QVERIFY(opened->isWindow());
+    QVERIFY(!opened->isModal());
+    QVERIFY(window.isVisible());
+    // A second request raises the same window.
+    recordings->trigger();
+    QCOMPARE(window.recordingsWindow(), opened.data());
+    opened->close();
+    QTRY_VERIFY(!opened);
 }
 
 void TestMainDialog::oneCellToggles()

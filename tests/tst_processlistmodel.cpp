@@ -63,7 +63,8 @@ void TestProcessListModel::init()
     write(folder, QStringLiteral("2026-04-29_08-00-00_B04-7.acp"),
         {StatusLines::balancing(0), StatusLines::balancing(5)});
     QVector<ProcessEntry> entries;
-    for (const QFileInfo &file : QDir(folder).entryInfoList({QStringLiteral("*.acp")}, QDir::Files, QDir::Name))
+    for (const QFileInfo &file :
+        QDir(folder).entryInfoList({QStringLiteral("*.acp")}, QDir::Files, QDir::Name))
         entries += RecordingIndex::readRecording(file.absoluteFilePath());
     model.setFolder(folder);
     model.setEntries(entries);
@@ -149,8 +150,8 @@ void TestProcessListModel::filters_data()
                              << QStringList({QStringLiteral("0"), QStringLiteral("900"),
                                     QStringLiteral("1500"), QStringLiteral("700"),
                                     QStringLiteral("400")});
-    QTest::newRow("text in a column") << QStringLiteral("aBORt") << any << none
-                                      << QStringList({QStringLiteral("400")});
+    QTest::newRow("text in a column")
+        << QStringLiteral("aBORt") << any << none << QStringList({QStringLiteral("400")});
     QTest::newRow("text of a date") << QStringLiteral("2026-05-02") << any << none
                                     << QStringList({QStringLiteral("700"), QStringLiteral("400")});
     QTest::newRow("mode") << none << int(Tervox3Data::Charge) << none
@@ -191,7 +192,8 @@ void TestProcessListModel::labelIsWrittenBesideTheRecording()
     QCOMPARE(changed.size(), 1);
     QCOMPARE(label.data().toString(), QStringLiteral("4S 2200 red"));
     const QString recording = dir->filePath(QStringLiteral("2026-05-02_09-00-00_C04-7.acp"));
-    QCOMPARE(PackLabels::read(recording), (QMap<int, QString> {{2, QStringLiteral("4S 2200 red")}}));
+    QCOMPARE(
+        PackLabels::read(recording), (QMap<int, QString> {{2, QStringLiteral("4S 2200 red")}}));
     QCOMPARE(RecordingIndex::readRecording(recording).at(1).label, QStringLiteral("4S 2200 red"));
 
     // An empty label removes it, and the sidecar with it when none is left.

@@ -51,7 +51,8 @@ void TestRecordingIndex::init()
     folder = dir->filePath(QStringLiteral("recordings"));
     QDir().mkpath(folder);
     database = dir->filePath(QStringLiteral("index/recordings-index.sqlite"));
-    write(folder, QStringLiteral("2026-05-01_14-30-05_C04-7.acp"), RecordingFolder::charge(20, 1500));
+    write(
+        folder, QStringLiteral("2026-05-01_14-30-05_C04-7.acp"), RecordingFolder::charge(20, 1500));
     // A charge and a discharge in one file, as a file from elsewhere may hold.
     write(folder, QStringLiteral("2026-05-02_09-00-00_C04-7.acp"),
         RecordingFolder::charge(10, 700) + RecordingFolder::discharge(8, 400));
@@ -110,9 +111,11 @@ void TestRecordingIndex::updateReadsOnlyWhatChanged()
     keptFile.close();
 
     write(folder, QStringLiteral("2026-05-03_10-00-00_C04-7.acp"), RecordingFolder::charge(5, 300));
-    write(folder, QStringLiteral("2026-05-02_09-00-00_C04-7.acp"), RecordingFolder::charge(12, 800));
+    write(
+        folder, QStringLiteral("2026-05-02_09-00-00_C04-7.acp"), RecordingFolder::charge(12, 800));
     QFile::remove(QDir(folder).filePath(QStringLiteral("2026-05-02_09-00-00_C04-7.acp")));
-    write(folder, QStringLiteral("2026-05-04_10-00-00_C04-7.acp"), RecordingFolder::charge(12, 800));
+    write(
+        folder, QStringLiteral("2026-05-04_10-00-00_C04-7.acp"), RecordingFolder::charge(12, 800));
     write(folder, QStringLiteral("2026-05-01_14-30-05_C04-7.acp-changed.acp"),
         RecordingFolder::charge(3, 100));
 

@@ -1,6 +1,7 @@
 #include "appstartup.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -48,4 +49,14 @@ bool AppStartup::applyStyleSheet(QApplication &app, const QString &dir)
         bytes.truncate(nul);
     app.setStyleSheet(QString::fromUtf8(bytes));
     return true;
+}
+
+bool AppStartup::recordingsRequested(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption recordings(QStringLiteral("recordings"));
+    parser.addOption(recordings);
+    // Other options are not this function's business: it only looks for its own.
+    parser.parse(arguments);
+    return parser.isSet(recordings);
 }

@@ -8,6 +8,8 @@
 #include "ekrangraph.h"
 #include "ekranvoltage.h"
 #include "processstart.h"
+#include "recordingindex.h"
+#include "recordingswindow.h"
 #include "settingskeys.h"
 #include "soundfile.h"
 #include "ui_mainform.h"
@@ -110,6 +112,7 @@ MainDialog::~MainDialog()
     if (!demoMode)
         onDisconnect();
     delete messageBox;
+    delete recordings;
     delete form;
 }
 
@@ -118,9 +121,15 @@ QMessageBox *MainDialog::endOfProcessBox() const
     return messageBox;
 }
 
+RecordingsWindow *MainDialog::recordingsWindow() const
+{
+    return recordings;
+}
+
 void MainDialog::createActions()
 {
     actionSettings = new QAction(tr("Settings"), this);
+    actionRecordings = new QAction(tr("Recordings"), this);
     actionQuit = new QAction(tr("Quit"), this);
     actionOneCell = new QAction(tr("One Cell"), this);
     actionOneCell->setCheckable(true);
@@ -130,6 +139,7 @@ void MainDialog::createActions()
     actionStop = new QAction(tr("Stop"), this);
 
     connect(actionSettings, &QAction::triggered, this, &MainDialog::onSettings);
+    connect(actionRecordings, &QAction::triggered, this, &MainDialog::showRecordings);
     connect(actionOneCell, &QAction::triggered, this, &MainDialog::onOnecell);
     if (!demoMode) {
         connect(actionConnect, &QAction::triggered, this, &MainDialog::onConnect);
@@ -146,7 +156,7 @@ void MainDialog::createMenu()
     auto *menu = new QMenu(QStringLiteral("Menu"), this);
     if (!demoMode)
         menu->addActions({actionConnect, actionDisconnect, actionStop});
-    menu->addActions({actionOneCell, actionSettings, actionAbout});
+    menu->addActions({actionOneCell, actionSettings, actionRecordings, actionAbout});
     menuBar()->addMenu(menu);
 }
 
@@ -245,6 +255,23 @@ void MainDialog::onSettings()
         startDemo();
 }
 
+void MainDialog::showRecordings()
+{
+    if (!recordings) {
+        recordings = new RecordingsWindow(recorder.folder(), RecordingIndex::defaultPath());
+        recordings->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    recordings->show();
+    recordings->raise();
+    recordings->activateWindow();
+}
+
+void MainDialog::recordingsChanged()
+{
+    if (recordings)
+        recordings->refresh();
+}
+
 void MainDialog::onAbout()
 {
     DialogAbout dialog(nullptr);
@@ -325,8 +352,12 @@ void MainDialog::startNewProcess()
 
 void MainDialog::recordLine(const QString &line)
 {
-    if (recordingProcess)
-        recorder.appendLine(line);
+    if (!recordingProcess)
+        return;
+    recorder.appendLine(line);
+    // The recordings window lists the process with its ending as soon as it ends.
+    if (ProcessStart::hasEndMarker(data))
+        recordingsChanged();
 }
 
 void MainDialog::updateScreens()
@@ -386,6 +417,7 @@ void MainDialog::onDisconnect()
     linkWanted = false;
     recordingProcess = false;
     recorder.finish();
+    recordingsChanged();
     if (wasConnected) {
         if (serial->isOpen())
             serial->close();

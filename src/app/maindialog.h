@@ -18,6 +18,7 @@ class EkranData;
 class EkranGraph;
 class EkranVoltage;
 class QAction;
+class RecordingsWindow;
 class QMessageBox;
 class QSound;
 class QTimer;
@@ -44,6 +45,7 @@ public:
     const Tervox3Data &record() const { return data; }
     const QList<int> &sampleHistory() const { return probki; }
     QMessageBox *endOfProcessBox() const;
+    RecordingsWindow *recordingsWindow() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -67,6 +69,8 @@ public slots:
     void iconActivated(QSystemTrayIcon::ActivationReason reason);
     void desktopResized(int screen);
     void exit_app();
+    // Opens the window of past processes, or raises it when it is open.
+    void showRecordings();
 
 private:
     void createActions();
@@ -83,6 +87,7 @@ private:
     void onSerialError(QSerialPort::SerialPortError error);
     void reopenPort();
     void setStatus(const QString &text);
+    void recordingsChanged();
 
     Ui::MainForm *form;
     QTimer *demoTimer;
@@ -98,6 +103,7 @@ private:
     EkranBalancer *ekranBalancer = nullptr;
     EkranVoltage *ekranVoltage = nullptr;
     QAction *actionSettings = nullptr;
+    QAction *actionRecordings = nullptr;
     QAction *actionQuit = nullptr;
     QAction *actionOneCell = nullptr;
     QAction *actionConnect = nullptr;
@@ -111,6 +117,8 @@ private:
     int lostCount = 0;
     QPointer<QMessageBox> messageBox;
     QPointer<QSound> sound;
+    // A window of its own, not a child: it may stay open beside the monitor.
+    QPointer<RecordingsWindow> recordings;
 
     // A link the user connected and has not disconnected: after a hang-up of the
     // device the port is reopened every reopenIntervalMs until the user disconnects.

@@ -52,7 +52,8 @@ ProcessEntry unreadable(const QString &fileName, const QString &error, const QDa
     return entry;
 }
 
-ProcessEntry entryOf(const QString &fileName, int number, const RecordingProcesses::Process &process)
+ProcessEntry entryOf(
+    const QString &fileName, int number, const RecordingProcesses::Process &process)
 {
     const ProcessSummary &summary = process.summary;
     ProcessEntry entry;
@@ -202,7 +203,8 @@ QHash<QString, RecordingIndex::FileKey> RecordingIndex::storedKeys() const
     query.exec(QStringLiteral("SELECT name, size, modified, labels_modified FROM files"));
     while (query.next())
         keys.insert(query.value(0).toString(),
-            {query.value(1).toLongLong(), query.value(2).toLongLong(), query.value(3).toLongLong()});
+            {query.value(1).toLongLong(), query.value(2).toLongLong(),
+                query.value(3).toLongLong()});
     return keys;
 }
 
@@ -270,16 +272,15 @@ bool RecordingIndex::store(
     for (const ProcessEntry &entry : entries) {
         if (!done)
             break;
-        for (const QVariant &value :
-            {QVariant(fileName), QVariant(entry.process), QVariant(entry.error),
-                QVariant(entry.start.toMSecsSinceEpoch()), QVariant(entry.mode),
-                QVariant(entry.cellType), QVariant(entry.cellCount),
-                QVariant(entry.durationSeconds), QVariant(entry.chargeMah),
-                QVariant(entry.energyWh), QVariant(entry.hasTemperature),
-                QVariant(entry.maxTemperature), QVariant(entry.hasCells),
-                QVariant(entry.cellSpread), QVariant(entry.finalInternalResistance),
-                QVariant(int(entry.endMarker)), QVariant(entry.firstLine),
-                QVariant(entry.lastLine), QVariant(entry.label)})
+        for (const QVariant &value : {QVariant(fileName), QVariant(entry.process),
+                 QVariant(entry.error), QVariant(entry.start.toMSecsSinceEpoch()),
+                 QVariant(entry.mode), QVariant(entry.cellType), QVariant(entry.cellCount),
+                 QVariant(entry.durationSeconds), QVariant(entry.chargeMah),
+                 QVariant(entry.energyWh), QVariant(entry.hasTemperature),
+                 QVariant(entry.maxTemperature), QVariant(entry.hasCells),
+                 QVariant(entry.cellSpread), QVariant(entry.finalInternalResistance),
+                 QVariant(int(entry.endMarker)), QVariant(entry.firstLine),
+                 QVariant(entry.lastLine), QVariant(entry.label)})
             query.addBindValue(value);
         done = query.exec();
     }

@@ -16,6 +16,10 @@ public:
     static inline const QString userWave = QStringLiteral("user_wave");
     static inline const QString testData = QStringLiteral("test_data");
     static inline const QString recordProcesses = QStringLiteral("record_processes");
+    // The recordings window's size and position and its splitters, as saved by Qt.
+    static inline const QString recordingsGeometry = QStringLiteral("recordings_geometry");
+    static inline const QString recordingsSplitter = QStringLiteral("recordings_splitter");
+    static inline const QString packHistorySplitter = QStringLiteral("pack_history_splitter");
 
     static inline const QString btPortDialogDefault = QStringLiteral("COM1");
     static inline const QString btPortLinkDefault = QStringLiteral("COM2");
