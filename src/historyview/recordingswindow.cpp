@@ -129,6 +129,7 @@ void RecordingsWindow::setUpChart()
     m_cursor = new QCPItemStraightLine(plot);
     m_cursor->setPen(QPen(QColor(0, 0, 0, 90), 1, Qt::DashLine));
     m_cursor->setVisible(false);
+    plot->legend->setVisible(false);
     connect(plot, &QCustomPlot::mouseMove, this, &RecordingsWindow::plotMouseMoved);
 }
 
@@ -308,6 +309,7 @@ void RecordingsWindow::selectionChanged()
         ? tr("The first %1 of %2 selected processes are charted.").arg(MaxOverlay).arg(readable)
         : QString();
     m_chart->setProcesses(processes);
+    form->plot->legend->setVisible(!processes.isEmpty());
     m_cursor->setVisible(false);
     form->readoutLabel->clear();
     form->plot->replot();
@@ -335,8 +337,7 @@ void RecordingsWindow::plotMouseMoved(QMouseEvent *event)
 void RecordingsWindow::showStatus()
 {
     const int processes = m_list->rowCount();
-    QString text
-        = tr("%n process(es) in %1", nullptr, processes).arg(QDir::toNativeSeparators(m_folder));
+    QString text = tr("Processes: %1 in %2").arg(processes).arg(QDir::toNativeSeparators(m_folder));
     if (!m_chartNote.isEmpty())
         text += QStringLiteral(" — ") + m_chartNote;
     form->statusLabel->setText(text);
