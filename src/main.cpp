@@ -5,6 +5,7 @@
 
 int main(int argc, char *argv[])
 {
+    AppStartup::useRasterWidgetsOnly();
     QApplication app(argc, argv);
     AppStartup::applyIdentity();
     AppStartup::applyFont();

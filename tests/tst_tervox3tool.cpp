@@ -1,6 +1,9 @@
 #include "chargersimulator.h"
+#include "ptypair.h"
 #include "recordingfiles.h"
+#include "statuslines.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -56,6 +59,20 @@ bool writeFile(const QString &path, const QByteArray &content)
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
+// A recording in memory for the simulator, one CR LF line per text.
+class RecordingBuffer : public QBuffer
+{
+public:
+    explicit RecordingBuffer(const QStringList &lines)
+    {
+        QByteArray bytes;
+        for (const QString &line : lines)
+            bytes += line.toLatin1() + "\r\n";
+        setData(bytes);
+        open(QIODevice::ReadOnly);
+    }
+};
+
 // One line from the port, with its line end; empty when none comes in time.
 QByteArray readLine(QSerialPort &port, QByteArray &pending)
 {
@@ -97,6 +114,9 @@ private slots:
     void simulatorBoundsWhatItReceives();
     void playWithoutDevice();
     void playOverPtyPair();
+    void playPacedBySpeed();
+    void playSendsFromAPipeAsLinesCome();
+    void csvOfEndlessPipeStops();
 
 private:
     QTemporaryDir m_dir;
@@ -115,8 +135,9 @@ void TestTervox3Tool::help_data()
     QTest::newRow("tool") << QStringList {"--help"}
                           << QStringList {"Usage: tervox3-tool", "play DEVICE [FILE]", "csv FILE",
                                  "summary FILE", "check FILE"};
-    QTest::newRow("play") << QStringList {"play",
-        "--help"} << QStringList {"Usage: tervox3-tool play", "--interval <ms>", "#STOP", "19200"};
+    QTest::newRow("play") << QStringList {"play", "--help"}
+                          << QStringList {"Usage: tervox3-tool play", "--interval <ms>",
+                                 "--speed <x>", "#STOP", "19200"};
     QTest::newRow("csv") << QStringList {"csv", "-h"}
                          << QStringList {"Usage: tervox3-tool csv", "-o, --output <out>"};
     QTest::newRow("summary") << QStringList {"summary", "--help"}
@@ -149,6 +170,12 @@ void TestTervox3Tool::usageErrors_data()
                                << QStringLiteral("too many arguments");
     QTest::newRow("bad interval") << QStringList {"play", "/dev/null", "--interval", "fast"}
                                   << QStringLiteral("the interval must be");
+    QTest::newRow("speed of zero") << QStringList {"play", "/dev/null", "--speed", "0"}
+                                   << QStringLiteral("the speed must be a number above 0");
+    QTest::newRow("speed not a number") << QStringList {"play", "/dev/null", "--speed", "fast"}
+                                        << QStringLiteral("the speed must be a number above 0");
+    QTest::newRow("speed and interval") << QStringList {"play", "/dev/null", "--speed", "10",
+        "--interval", "50"} << QStringLiteral("--interval and --speed cannot be used together");
 }
 
 void TestTervox3Tool::usageErrors()
@@ -332,8 +359,9 @@ void TestTervox3Tool::awkwardFiles()
 
 void TestTervox3Tool::simulatorStopsOnStopCommand()
 {
-    ChargerSimulator simulator({"#04C07____B2,00000,11570", "#04C07____B2,00005,11571",
+    RecordingBuffer recording({"#04C07____B2,00000,11570", "#04C07____B2,00005,11571",
         "#04C07____B2,00010,11572", "#04C07___EB2,00015,11573"});
+    ChargerSimulator simulator(&recording);
     QCOMPARE(simulator.nextLine(), QByteArray("#04C07____B2,00000,11570\r\n"));
     QCOMPARE(simulator.receive("#ST"), QStringList());
     QVERIFY(!simulator.stopRequested());
@@ -348,7 +376,9 @@ void TestTervox3Tool::simulatorStopsOnStopCommand()
 
 void TestTervox3Tool::simulatorEndsAfterLastLine()
 {
-    ChargerSimulator simulator({"#04B07____B1,00000", "#04B07____B1,00005"});
+    // Empty lines are not sent.
+    RecordingBuffer recording({"", "#04B07____B1,00000", "", "#04B07____B1,00005", ""});
+    ChargerSimulator simulator(&recording);
     QCOMPARE(simulator.receive("hello\n#STOPPED\n"), QStringList({"hello", "#STOPPED"}));
     QVERIFY(!simulator.stopRequested());
     QCOMPARE(simulator.nextLine(), QByteArray("#04B07____B1,00000\r\n"));
@@ -359,7 +389,8 @@ void TestTervox3Tool::simulatorEndsAfterLastLine()
 
 void TestTervox3Tool::simulatorBoundsWhatItReceives()
 {
-    ChargerSimulator simulator({"#04B07____B1"});
+    RecordingBuffer recording({"#04B07____B1"});
+    ChargerSimulator simulator(&recording);
     QCOMPARE(simulator.receive(QByteArray(1 << 20, 'x')), QStringList());
     const QStringList lines = simulator.receive("\n");
     QCOMPARE(lines.size(), 1);
@@ -449,6 +480,88 @@ void TestTervox3Tool::playOverPtyPair()
     // Nothing after the 'M' line.
     monitor.waitForReadyRead(300);
     QCOMPARE(pending + monitor.readAll(), QByteArray());
+}
+
+// With --speed the lines keep the gaps of their time stamps, divided by the speed.
+void TestTervox3Tool::playPacedBySpeed()
+{
+    if (!PtyPair::available())
+        QSKIP("socat is not installed");
+    // Stamps 0, 5, 10 and 40 s: at 50x, 100 ms, 100 ms and then 600 ms apart.
+    QByteArray recording;
+    for (const int time : {0, 5, 10, 40})
+        recording += StatusLines::balancing(time).toLatin1() + "\r\n";
+    const QString path = m_dir.filePath(QStringLiteral("paced.acp"));
+    QVERIFY(writeFile(path, recording));
+    PtyPair pty(m_dir.path());
+    QVERIFY(pty.start());
+    QSerialPort monitor(pty.monitorEnd);
+    QVERIFY2(monitor.open(QIODevice::ReadWrite), qPrintable(monitor.errorString()));
+
+    QProcess tool;
+    tool.start(toolPath, {"play", pty.chargerEnd, path, "--speed", "50"});
+    QVERIFY(tool.waitForStarted());
+    QByteArray pending;
+    QElapsedTimer clock;
+    QVector<qint64> arrivals;
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(!readLine(monitor, pending).isEmpty());
+        if (arrivals.isEmpty())
+            clock.start();
+        arrivals << clock.elapsed();
+    }
+    QVERIFY(tool.waitForFinished(10000));
+    QCOMPARE(tool.exitCode(), 0);
+    const qint64 shortGaps = arrivals.at(2) - arrivals.at(0);
+    const qint64 longGap = arrivals.at(3) - arrivals.at(2);
+    QVERIFY2(shortGaps >= 150 && shortGaps < 450, qPrintable(QString::number(shortGaps)));
+    QVERIFY2(longGap >= 500 && longGap < 1200, qPrintable(QString::number(longGap)));
+}
+
+// A pipe that has not ended: its lines are sent as they come, not at its end.
+void TestTervox3Tool::playSendsFromAPipeAsLinesCome()
+{
+    if (!PtyPair::available())
+        QSKIP("socat is not installed");
+    PtyPair pty(m_dir.path());
+    QVERIFY(pty.start());
+    QSerialPort monitor(pty.monitorEnd);
+    QVERIFY2(monitor.open(QIODevice::ReadWrite), qPrintable(monitor.errorString()));
+    const QList<QByteArray> recording = recordingLines(QStringLiteral(":/files/C04-7.acp"));
+
+    QProcess tool;
+    tool.start(toolPath, {"play", pty.chargerEnd, "/dev/stdin", "--interval", "50"});
+    QVERIFY(tool.waitForStarted());
+    const auto stopTool = qScopeGuard([&] {
+        if (tool.state() != QProcess::NotRunning) {
+            tool.kill();
+            tool.waitForFinished();
+        }
+    });
+    for (int i = 0; i < 3; ++i)
+        tool.write(recording.at(i) + '\n');
+    QVERIFY(tool.waitForBytesWritten(5000));
+
+    QByteArray pending;
+    QCOMPARE(readLine(monitor, pending), recording.at(0) + '\n');
+    QCOMPARE(readLine(monitor, pending), recording.at(1) + '\n');
+    // The third is the last one once the pipe ends.
+    tool.closeWriteChannel();
+    QCOMPARE(readLine(monitor, pending), recording.at(2) + '\n');
+    QVERIFY(tool.waitForFinished(10000));
+    QCOMPARE(tool.exitCode(), 0);
+}
+
+// An endless input is not copied until the disk is full: the export stops with a reason.
+void TestTervox3Tool::csvOfEndlessPipeStops()
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/zero")))
+        QSKIP("no /dev/zero on this system");
+    const Run run = runTool({"csv", "/dev/zero"});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("the piped input is longer than 64 MiB")),
+        qPrintable(run.err));
+    QCOMPARE(run.out, QString());
 }
 
 QTEST_GUILESS_MAIN(TestTervox3Tool)

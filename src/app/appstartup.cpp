@@ -7,6 +7,11 @@
 #include <QFile>
 #include <QFontDatabase>
 
+void AppStartup::useRasterWidgetsOnly()
+{
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
+}
+
 void AppStartup::applyIdentity()
 {
     QCoreApplication::setApplicationName(QStringLiteral("tervox3-monitor"));

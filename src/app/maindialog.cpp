@@ -2,22 +2,26 @@
 
 #include "demorecordings.h"
 #include "dialogabout.h"
+#include "dialogguards.h"
 #include "dialogsettings.h"
 #include "ekranbalancer.h"
 #include "ekrandata.h"
 #include "ekrangraph.h"
 #include "ekranvoltage.h"
+#include "processrecorder.h"
 #include "processstart.h"
 #include "recordingindex.h"
 #include "recordingswindow.h"
+#include "replayclock.h"
 #include "settingskeys.h"
 #include "soundfile.h"
 #include "ui_mainform.h"
 
+#include <QActionGroup>
 #include <QAudioDeviceInfo>
 #include <QCloseEvent>
 #include <QDebug>
-#include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,7 +31,6 @@
 #include <QSettings>
 #include <QSound>
 #include <QTabBar>
-#include <QTextStream>
 #include <QTimer>
 
 namespace {
@@ -39,6 +42,10 @@ constexpr int watchdogSilentTicks = 15; // seconds of silence before the link is
 constexpr int reopenIntervalMs = 2000;
 constexpr int userSoundDelayMs = 3500;
 constexpr int stopWriteWaitMs = 500;
+
+// The speeds a replay offers, in the order of its menu; the one it starts with.
+constexpr double replaySpeedChoices[] = {1, 10, 60, ReplayClock::Fastest};
+constexpr double defaultReplaySpeed = 60;
 
 struct EndOfProcess
 {
@@ -74,6 +81,7 @@ MainDialog::MainDialog(QWidget *parent)
     , lostTimer(new QTimer(this))
     , serial(new QSerialPort(this))
     , reopenTimer(new QTimer(this))
+    , replay(new RecordingReplay(this))
 {
     auto *central = new QWidget(this);
     form->setupUi(central);
@@ -87,6 +95,7 @@ MainDialog::MainDialog(QWidget *parent)
 
     createActions();
     createMenu();
+    createReplayMenu();
 
     if (QScreen *screen = QGuiApplication::primaryScreen())
         connect(screen, &QScreen::availableGeometryChanged, this, [this] { desktopResized(0); });
@@ -100,6 +109,9 @@ MainDialog::MainDialog(QWidget *parent)
     connect(reopenTimer, &QTimer::timeout, this, &MainDialog::reopenPort);
 
     createScreens();
+
+    connect(replay, &RecordingReplay::lineDue, this, &MainDialog::parseData);
+    connect(replay, &RecordingReplay::stateChanged, this, &MainDialog::replayStateChanged);
 
     if (demoMode)
         startDemo();
@@ -129,6 +141,7 @@ RecordingsWindow *MainDialog::recordingsWindow() const
 void MainDialog::createActions()
 {
     actionSettings = new QAction(tr("Settings"), this);
+    actionGuards = new QAction(tr("Guards"), this);
     actionRecordings = new QAction(tr("Recordings"), this);
     actionQuit = new QAction(tr("Quit"), this);
     actionOneCell = new QAction(tr("One Cell"), this);
@@ -137,9 +150,12 @@ void MainDialog::createActions()
     actionDisconnect = new QAction(tr("Disconnect"), this);
     actionAbout = new QAction(tr("About"), this);
     actionStop = new QAction(tr("Stop"), this);
+    actionReplay = new QAction(tr("Replay…"), this);
+    actionReplay->setObjectName(QStringLiteral("actionReplay"));
 
     connect(actionSettings, &QAction::triggered, this, &MainDialog::onSettings);
     connect(actionRecordings, &QAction::triggered, this, &MainDialog::showRecordings);
+    connect(actionGuards, &QAction::triggered, this, &MainDialog::onGuards);
     connect(actionOneCell, &QAction::triggered, this, &MainDialog::onOnecell);
     if (!demoMode) {
         connect(actionConnect, &QAction::triggered, this, &MainDialog::onConnect);
@@ -148,6 +164,7 @@ void MainDialog::createActions()
     connect(actionQuit, &QAction::triggered, this, &MainDialog::exit_app);
     connect(actionAbout, &QAction::triggered, this, &MainDialog::onAbout);
     connect(actionStop, &QAction::triggered, this, &MainDialog::onStop);
+    connect(actionReplay, &QAction::triggered, this, &MainDialog::onReplay);
 }
 
 void MainDialog::createMenu()
@@ -156,7 +173,8 @@ void MainDialog::createMenu()
     auto *menu = new QMenu(QStringLiteral("Menu"), this);
     if (!demoMode)
         menu->addActions({actionConnect, actionDisconnect, actionStop});
-    menu->addActions({actionOneCell, actionSettings, actionRecordings, actionAbout});
+    menu->addActions(
+        {actionOneCell, actionSettings, actionRecordings, actionGuards, actionReplay, actionAbout});
     menuBar()->addMenu(menu);
 }
 
@@ -193,13 +211,17 @@ void MainDialog::createScreens()
     tabs->show();
 }
 
+// The label shows as much of the text as fits its width; the whole text, such as a
+// long device path, is in its tooltip.
 void MainDialog::setStatus(const QString &text)
 {
     form->statusLabel->setText(text);
+    form->statusLabel->setToolTip(text);
 }
 
 void MainDialog::closeEvent(QCloseEvent *event)
 {
+    stopReplay();
     demoTimer->stop();
     // The box has no parent: left open, it would keep the program running
     // without its window.
@@ -251,8 +273,17 @@ void MainDialog::onSettings()
         return;
     ekranGraph->reloadTimeWindow();
     if (demoMode
-        && QSettings().value(SettingsKeys::demoMode, SettingsKeys::demoModeDefault).toBool())
+        && QSettings().value(SettingsKeys::demoMode, SettingsKeys::demoModeDefault).toBool()) {
+        // The demo starts afresh on the window's own screens.
+        stopReplay();
         startDemo();
+    }
+}
+
+void MainDialog::onGuards()
+{
+    DialogGuards dialog(this);
+    dialog.exec();
 }
 
 void MainDialog::showRecordings()
@@ -298,6 +329,9 @@ void MainDialog::parseData(QString linia)
         startNewProcess();
     recordLine(linia);
     summary.addLine(data);
+    // What comes after the end marker, noise or not, belongs to no finished process.
+    if (ProcessStart::hasEndMarker(data))
+        finishRecording();
 
     updateScreens();
 
@@ -340,7 +374,8 @@ void MainDialog::startNewProcess()
         messageBox->reject();
 
     summary.reset();
-    recordingProcess = linkWanted
+    // A replayed recording is never recorded again.
+    recordingProcess = linkWanted && !replay->isActive()
         && QSettings()
                .value(SettingsKeys::recordProcesses, SettingsKeys::recordProcessesDefault)
                .toBool();
@@ -350,14 +385,23 @@ void MainDialog::startNewProcess()
         recorder.finish();
 }
 
+// A status line begins with '#'; the noise of a radio link begins with anything and
+// is left out, so a recording keeps what could be the charger's lines.
 void MainDialog::recordLine(const QString &line)
 {
-    if (!recordingProcess)
+    if (!recordingProcess || !line.startsWith(QLatin1Char('#')))
         return;
     recorder.appendLine(line);
     // The recordings window lists the process with its ending as soon as it ends.
     if (ProcessStart::hasEndMarker(data))
         recordingsChanged();
+}
+
+void MainDialog::finishRecording()
+{
+    recordingProcess = false;
+    recorder.finish();
+    recordingsChanged();
 }
 
 void MainDialog::updateScreens()
@@ -374,7 +418,7 @@ void MainDialog::updateScreens()
 
 void MainDialog::onConnect()
 {
-    if (serial->isOpen())
+    if (serial->isOpen() || replay->isActive())
         return;
     reopenTimer->stop();
     portName = QSettings().value(SettingsKeys::btPort, SettingsKeys::btPortLinkDefault).toString();
@@ -415,9 +459,7 @@ void MainDialog::onDisconnect()
     // While the link is being reopened after a hang-up the user still sees it as connected.
     const bool wasConnected = serial->isOpen() || linkWanted;
     linkWanted = false;
-    recordingProcess = false;
-    recorder.finish();
-    recordingsChanged();
+    finishRecording();
     if (wasConnected) {
         if (serial->isOpen())
             serial->close();
@@ -490,17 +532,8 @@ void MainDialog::startDemo()
 {
     const QString fileName = DemoRecordings::fileFor(
         QSettings().value(SettingsKeys::testData, SettingsKeys::testDataDefault).toString());
-    demoLines.clear();
-    QFile file(fileName);
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QTextStream stream(&file);
-        while (!stream.atEnd())
-            demoLines.append(stream.readLine().trimmed());
-        file.close();
-    } else {
+    if (!demoRecording.open(fileName))
         qDebug() << "nie można otworzyć pliku " << fileName;
-    }
-    demoIndex = 0;
     newProcess = true;
     probki.clear();
     setStatus(tr("Tervox 3 demo mode"));
@@ -509,9 +542,8 @@ void MainDialog::startDemo()
 
 void MainDialog::demoTimer5sTick()
 {
-    if (demoIndex < demoLines.size()) {
-        const QString line = demoLines.at(demoIndex);
-        ++demoIndex;
+    QString line;
+    if (demoRecording.readLine(&line)) {
         parseData(line);
         return;
     }
@@ -522,7 +554,13 @@ void MainDialog::demoTimer5sTick()
 
 void MainDialog::demoTimer20sTick()
 {
-    demoIndex = 0;
+    demoRecording.restart();
+    // A replay holds the screens: the demo goes on when it stops.
+    if (replay->isActive()) {
+        savedIntake.demoRunning = true;
+        savedIntake.status = tr("Tervox 3 demo mode");
+        return;
+    }
     demoTimer->start(demoLineIntervalMs);
     setStatus(tr("Tervox 3 demo mode"));
 }
@@ -592,4 +630,185 @@ void MainDialog::stopSound()
         sound->stop();
     if (sound)
         delete sound;
+}
+
+// --- Replay of a recording -------------------------------------------------------
+
+void MainDialog::createReplayMenu()
+{
+    // The menu joins the menu bar only while a replay runs.
+    replayMenu = new QMenu(tr("Replay"), this);
+    actionReplayPause = replayMenu->addAction(tr("Pause"));
+    actionReplayPause->setObjectName(QStringLiteral("actionReplayPause"));
+    actionReplayPause->setCheckable(true);
+    connect(actionReplayPause, &QAction::triggered, this, [this](bool paused) {
+        if (paused)
+            replay->pause();
+        else
+            replay->resume();
+    });
+    replayMenu->addSeparator();
+    replaySpeeds = new QActionGroup(this);
+    for (const double speed : replaySpeedChoices) {
+        QAction *choice = replayMenu->addAction(ReplayClock::speedName(speed));
+        choice->setCheckable(true);
+        choice->setData(speed);
+        replaySpeeds->addAction(choice);
+    }
+    connect(replaySpeeds, &QActionGroup::triggered, this,
+        [this](QAction *choice) { replay->setSpeed(choice->data().toDouble()); });
+    replayMenu->addSeparator();
+    actionReplayEnd = replayMenu->addAction(tr("Jump to end"));
+    actionReplayEnd->setObjectName(QStringLiteral("actionReplayEnd"));
+    connect(actionReplayEnd, &QAction::triggered, replay, &RecordingReplay::jumpToEnd);
+    actionReplayStop = replayMenu->addAction(tr("Stop replay"));
+    actionReplayStop->setObjectName(QStringLiteral("actionReplayStop"));
+    connect(actionReplayStop, &QAction::triggered, this, &MainDialog::stopReplay);
+}
+
+bool MainDialog::linkInUse() const
+{
+    return serial->isOpen() || linkWanted;
+}
+
+void MainDialog::onReplay()
+{
+    // Refused before the user picks a file for nothing.
+    if (linkInUse()) {
+        startReplay(QString(), defaultReplaySpeed);
+        return;
+    }
+    const QString fileName = QFileDialog::getOpenFileName(this, tr("Replay a recording"),
+        ProcessRecorder::defaultFolder(), tr("Recordings (*.acp);;All files (*)"));
+    if (!fileName.isEmpty())
+        startReplay(fileName, defaultReplaySpeed);
+}
+
+bool MainDialog::startReplay(const QString &fileName, double speed)
+{
+    if (linkInUse()) {
+        refuseReplay(tr("The charger is connected: a replay would mix its lines with the "
+                        "charger's. Disconnect first (Menu → Disconnect), then replay."));
+        return false;
+    }
+    stopReplay();
+    if (!replay->load(fileName)) {
+        refuseReplay(replay->errorString());
+        return false;
+    }
+    suspendIntakeForReplay();
+    for (QAction *choice : replaySpeeds->actions())
+        choice->setChecked(qFuzzyCompare(choice->data().toDouble() + 1, speed + 1));
+    replay->start(speed);
+    return true;
+}
+
+// Not modal: the window goes on showing what it showed.
+void MainDialog::refuseReplay(const QString &reason)
+{
+    auto *box
+        = new QMessageBox(QMessageBox::Warning, tr("Replay"), reason, QMessageBox::Close, this);
+    box->setObjectName(QStringLiteral("replayRefusal"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
+}
+
+void MainDialog::stopReplay()
+{
+    if (!replay->isActive())
+        return;
+    replay->stop();
+    restoreIntakeAfterReplay();
+}
+
+// The replay starts as on a window just opened: a record of its own, no samples, a
+// fresh set of screens. The window's own screens are kept aside unchanged.
+void MainDialog::suspendIntakeForReplay()
+{
+    QTabWidget *tabs = form->mainTabWidget;
+    savedIntake = SavedIntake {data, probki, newProcess, summary, ekranData, ekranGraph,
+        ekranBalancer, ekranVoltage, tabs->count(), tabs->currentIndex(), form->statusLabel->text(),
+        demoTimer->isActive()};
+    demoTimer->stop();
+    stopSound();
+    if (messageBox)
+        messageBox->reject();
+    while (tabs->count() > 0)
+        tabs->removeTab(0);
+
+    data = Tervox3Data();
+    probki.clear();
+    newProcess = true;
+    summary.reset();
+    createScreens();
+    ekranData->setJednaCela(jednaCela);
+    ekranGraph->setJednaCela(jednaCela);
+    ekranData->updateData(data);
+}
+
+void MainDialog::restoreIntakeAfterReplay()
+{
+    stopSound();
+    if (messageBox)
+        messageBox->reject();
+    QTabWidget *tabs = form->mainTabWidget;
+    while (tabs->count() > 0)
+        tabs->removeTab(0);
+    delete ekranData;
+    delete ekranGraph;
+    delete ekranBalancer;
+    delete ekranVoltage;
+
+    data = savedIntake.data;
+    probki = savedIntake.probki;
+    newProcess = savedIntake.newProcess;
+    summary = savedIntake.summary;
+    ekranData = savedIntake.ekranData;
+    ekranGraph = savedIntake.ekranGraph;
+    ekranBalancer = savedIntake.ekranBalancer;
+    ekranVoltage = savedIntake.ekranVoltage;
+    tabs->addTab(ekranData, tr("Data"));
+    tabs->addTab(ekranGraph, tr("Graph"));
+    if (savedIntake.tabCount == 4) {
+        tabs->addTab(ekranBalancer, tr("Balancer"));
+        tabs->addTab(ekranVoltage, tr("Voltage"));
+    }
+    tabs->setCurrentIndex(savedIntake.currentTab);
+    // The one-cell display and the graph's time window may have changed meanwhile.
+    ekranData->setJednaCela(jednaCela);
+    ekranGraph->setJednaCela(jednaCela);
+    ekranGraph->reloadTimeWindow();
+    setStatus(savedIntake.status);
+    if (savedIntake.demoRunning)
+        demoTimer->start(demoLineIntervalMs);
+    savedIntake = SavedIntake();
+}
+
+void MainDialog::replayStateChanged()
+{
+    const RecordingReplay::State state = replay->state();
+    const bool active = replay->isActive();
+    const bool running = state == RecordingReplay::Playing || state == RecordingReplay::Paused;
+    if (active && !menuBar()->actions().contains(replayMenu->menuAction()))
+        menuBar()->addMenu(replayMenu);
+    else if (!active)
+        menuBar()->removeAction(replayMenu->menuAction());
+    actionReplay->setEnabled(!active);
+    actionConnect->setEnabled(!active);
+    actionReplayPause->setEnabled(running);
+    actionReplayPause->setChecked(state == RecordingReplay::Paused);
+    actionReplayEnd->setEnabled(running);
+    if (active)
+        showReplayStatus();
+}
+
+void MainDialog::showReplayStatus()
+{
+    QString text = tr("Replay ") + replay->name() + QLatin1Char(' ')
+        + ReplayClock::speedName(replay->speed());
+    if (replay->state() == RecordingReplay::Paused)
+        text += tr(", paused");
+    else if (replay->state() == RecordingReplay::Finished)
+        text += tr(", ended");
+    setStatus(text);
 }

@@ -1,9 +1,11 @@
 #ifndef MAINDIALOG_H
 #define MAINDIALOG_H
 
+#include "demolinereader.h"
 #include "linesplitter.h"
 #include "processrecorder.h"
 #include "processsummary.h"
+#include "recordingreplay.h"
 #include "tervox3data.h"
 
 #include <QList>
@@ -19,6 +21,8 @@ class EkranGraph;
 class EkranVoltage;
 class QAction;
 class RecordingsWindow;
+class QActionGroup;
+class QMenu;
 class QMessageBox;
 class QSound;
 class QTimer;
@@ -47,6 +51,14 @@ public:
     QMessageBox *endOfProcessBox() const;
     RecordingsWindow *recordingsWindow() const;
 
+    // Replays a recording file through the window's own intake, as if the charger
+    // sent it, at `speed` (ReplayClock). Refused, with a message box, while the charger
+    // is connected, and for a file that cannot be read. Returns whether it started.
+    bool startReplay(const QString &fileName, double speed);
+    // Ends a replay and gives the window back the state it had before it.
+    void stopReplay();
+    const RecordingReplay &recordingReplay() const { return *replay; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -56,6 +68,7 @@ private slots:
     void demoTimer20sTick();
     void lostTimerTick();
     void onSettings();
+    void onGuards();
     void onOnecell();
     void onConnect();
     void onDisconnect();
@@ -83,17 +96,26 @@ private:
     void stopSound();
     void startNewProcess();
     void recordLine(const QString &line);
+    void finishRecording();
     void applyPortSettings();
     void onSerialError(QSerialPort::SerialPortError error);
     void reopenPort();
     void setStatus(const QString &text);
     void recordingsChanged();
+    void createReplayMenu();
+    void onReplay();
+    void refuseReplay(const QString &reason);
+    void suspendIntakeForReplay();
+    void restoreIntakeAfterReplay();
+    void replayStateChanged();
+    void showReplayStatus();
+    bool linkInUse() const;
 
     Ui::MainForm *form;
     QTimer *demoTimer;
     QTimer *lostTimer;
-    int demoIndex = 0;
-    QStringList demoLines;
+    // The demo recording, read line by line as the replay goes.
+    DemoLineReader demoRecording;
     bool demoMode = false;
     Tervox3Data data;
     QList<int> probki;
@@ -104,6 +126,7 @@ private:
     EkranVoltage *ekranVoltage = nullptr;
     QAction *actionSettings = nullptr;
     QAction *actionRecordings = nullptr;
+    QAction *actionGuards = nullptr;
     QAction *actionQuit = nullptr;
     QAction *actionOneCell = nullptr;
     QAction *actionConnect = nullptr;
@@ -128,6 +151,32 @@ private:
     ProcessRecorder recorder;
     bool recordingProcess = false;
     ProcessSummary summary;
+
+    // Replay of a recording. While it runs, the intake feeds a fresh set of screens;
+    // what the window showed before waits in savedIntake until the replay stops.
+    struct SavedIntake
+    {
+        Tervox3Data data;
+        QList<int> probki;
+        bool newProcess = true;
+        ProcessSummary summary;
+        EkranData *ekranData = nullptr;
+        EkranGraph *ekranGraph = nullptr;
+        EkranBalancer *ekranBalancer = nullptr;
+        EkranVoltage *ekranVoltage = nullptr;
+        int tabCount = 0;
+        int currentTab = 0;
+        QString status;
+        bool demoRunning = false;
+    };
+    RecordingReplay *replay;
+    SavedIntake savedIntake;
+    QAction *actionReplay = nullptr;
+    QMenu *replayMenu = nullptr;
+    QAction *actionReplayPause = nullptr;
+    QAction *actionReplayEnd = nullptr;
+    QAction *actionReplayStop = nullptr;
+    QActionGroup *replaySpeeds = nullptr;
 };
 
 #endif // MAINDIALOG_H

@@ -5,6 +5,7 @@
 #include "recordingcsv.h"
 #include "recordingprocesses.h"
 #include "recordingreader.h"
+#include "replayclock.h"
 #include "statuslinecheck.h"
 #include "tervox3data.h"
 
@@ -16,6 +17,9 @@
 #include <QSerialPort>
 #include <QTimer>
 #include <QVector>
+
+#include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -50,6 +54,14 @@ QString processHeading(int number, const Process &process)
         .arg(process.firstLine)
         .arg(process.lastLine)
         .arg(endText(summary.endMarker()));
+}
+
+// The charger's own pace: a line after the wait its time stamp gives, divided by the
+// speed; a line that does not parse has no time stamp and follows at once.
+qint64 pacedDelay(ReplayClock &clock, const QString &line)
+{
+    Tervox3Data data;
+    return data.parse(line) ? clock.delayBefore(data.time) : 0;
 }
 
 } // namespace
@@ -121,7 +133,9 @@ int ToolCommands::play(const QStringList &arguments)
            "8N1, no flow control), each with CR LF, one every interval, and prints what the\n"
            "device receives. When the monitor sends the stop command \"#STOP\", the next line\n"
            "carries the end marker 'M' (aborted by the user) and the simulator ends, as the\n"
-           "charger ends the process. It also ends after the last line."));
+           "charger ends the process. It also ends after the last line. With --speed the\n"
+           "lines follow the time stamps they carry, so a recorded charge plays at its true\n"
+           "pace (--speed 1) or faster."));
     parser.addPositionalArgument(QStringLiteral("device"),
         tr("Serial device, e.g. /dev/ttyUSB0 or one end of a socat pty pair."));
     parser.addPositionalArgument(QStringLiteral("file"),
@@ -131,6 +145,11 @@ int ToolCommands::play(const QStringList &arguments)
         tr("Milliseconds between two lines (default %1).").arg(DefaultInterval),
         QStringLiteral("ms"), QString::number(DefaultInterval));
     parser.addOption(intervalOption);
+    const QCommandLineOption speedOption(QStringLiteral("speed"),
+        tr("Pace the lines by their own time stamps divided by x (1: as the charger sent\n"
+           "them, 60: an hour in a minute) instead of a fixed interval."),
+        QStringLiteral("x"));
+    parser.addOption(speedOption);
     int exitCode = Success;
     if (!parseCommand(parser, arguments, 1, 2, &exitCode))
         return exitCode;
@@ -138,38 +157,37 @@ int ToolCommands::play(const QStringList &arguments)
     const int interval = parser.value(intervalOption).toInt(&ok);
     if (!ok || interval < 1)
         return usageError(tr("the interval must be a whole number of milliseconds, at least 1"));
+    if (parser.isSet(intervalOption) && parser.isSet(speedOption))
+        return usageError(tr("--interval and --speed cannot be used together"));
+    const double speed = parser.value(speedOption).toDouble(&ok);
+    if (parser.isSet(speedOption) && (!ok || !(speed > 0)))
+        return usageError(tr("the speed must be a number above 0, such as 1, 10 or 60"));
     const QStringList positional = parser.positionalArguments();
     const QString device = positional.first();
     const QString name = positional.value(1, defaultRecording());
 
-    QStringList lines;
-    if (!loadLines(name, &lines))
+    QFile file;
+    if (!openRecording(file, name))
         return Failure;
+    ChargerSimulator simulator(&file);
+    if (simulator.hasError())
+        return failure(tr("cannot read %1: %2").arg(name, simulator.errorString()));
+    if (simulator.atEnd())
+        return failure(tr("%1 holds no line to send").arg(name));
     QSerialPort port;
     if (!openPort(port, device))
         return Failure;
-    return simulate(port, lines, interval);
-}
-
-bool ToolCommands::loadLines(const QString &name, QStringList *lines)
-{
-    QFile file;
-    if (!openRecording(file, name))
-        return false;
-    RecordingReader reader(&file);
-    while (reader.readLine()) {
-        if (!reader.line().isEmpty())
-            *lines << reader.text();
-    }
-    if (reader.hasError()) {
-        failure(tr("cannot read %1: %2").arg(name, reader.errorString()));
-        return false;
-    }
-    if (lines->isEmpty()) {
-        failure(tr("%1 holds no line to send").arg(name));
-        return false;
-    }
-    return true;
+    ReplayClock clock(speed);
+    const bool paced = parser.isSet(speedOption);
+    const auto delayOfNext = [&]() -> qint64 {
+        if (paced)
+            return pacedDelay(clock, simulator.pendingLine());
+        return simulator.linesSent() == 0 ? 0 : interval;
+    };
+    const int result = simulate(port, simulator, delayOfNext);
+    if (result == Success && simulator.hasError())
+        return failure(tr("cannot read %1: %2").arg(name, simulator.errorString()));
+    return result;
 }
 
 bool ToolCommands::openPort(QSerialPort &port, const QString &device)
@@ -190,23 +208,27 @@ bool ToolCommands::openPort(QSerialPort &port, const QString &device)
     return true;
 }
 
-// Sends the first line at once and then one per interval, until the recording or the
-// process (after "#STOP") ends, or the device fails.
-int ToolCommands::simulate(QSerialPort &port, const QStringList &lines, int interval)
+// Sends each line after its delay, until the recording or the process (after "#STOP")
+// ends, or the device fails.
+int ToolCommands::simulate(
+    QSerialPort &port, ChargerSimulator &simulator, const std::function<qint64()> &delayOfNext)
 {
-    ChargerSimulator simulator(lines);
     QEventLoop loop;
     QTimer timer;
-    timer.setInterval(interval);
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    const auto waitForNext = [&] {
+        timer.start(int(qBound<qint64>(0, delayOfNext(), std::numeric_limits<int>::max())));
+    };
     const auto sendNext = [&] {
         const QByteArray bytes = simulator.nextLine();
         port.write(bytes);
         m_out << ">> " << QString::fromLatin1(bytes).trimmed() << '\n';
         m_out.flush();
-        if (simulator.atEnd()) {
-            timer.stop();
+        if (simulator.atEnd())
             loop.exit(Success);
-        }
+        else
+            waitForNext();
     };
     QObject::connect(&timer, &QTimer::timeout, &loop, sendNext);
     QObject::connect(&port, &QSerialPort::readyRead, &loop, [&] {
@@ -222,8 +244,7 @@ int ToolCommands::simulate(QSerialPort &port, const QStringList &lines, int inte
                 loop.exit(Failure);
             }
         });
-    QTimer::singleShot(0, &loop, sendNext);
-    timer.start();
+    waitForNext();
     const int result = loop.exec();
     if (result != Success)
         return result;
@@ -243,7 +264,8 @@ int ToolCommands::csv(const QStringList &arguments)
            "flag1, flag3 (the end marker) and flag4, voltage, current, temperature, energy,\n"
            "resistance and, for lines with per-cell data, each cell's voltage and balancing\n"
            "level. Empty fields: temperature and resistance not measured, cells without data.\n"
-           "FILE may be a pipe, such as /dev/stdin."));
+           "FILE may be a pipe, such as /dev/stdin, of up to %1 MiB.")
+            .arg(RecordingCsv::MaxPipedInput / (1024 * 1024)));
     const QCommandLineOption outputOption({QStringLiteral("o"), QStringLiteral("output")},
         tr("Write to this file instead of the standard output."), QStringLiteral("out"));
     parser.addOption(outputOption);
@@ -382,10 +404,25 @@ bool ToolCommands::openFileArgument(QCommandLineParser &parser, const QStringLis
 bool ToolCommands::openRecording(QFile &file, const QString &name)
 {
     file.setFileName(RecordingReader::resolve(name));
-    if (file.open(QIODevice::ReadOnly))
+    if (file.open(QIODevice::ReadOnly)) {
+        if (file.isSequential())
+            reopenAsStream(file);
         return true;
+    }
     failure(tr("cannot open %1: %2").arg(name, file.errorString()));
     return false;
+}
+
+// A file opened by its name waits on a pipe until a read is filled or the pipe
+// ends; opened as a C stream it hands over whatever has arrived, so the lines of a
+// pipe are read as they come.
+void ToolCommands::reopenAsStream(QFile &file)
+{
+    FILE *stream = std::fopen(QFile::encodeName(file.fileName()).constData(), "rb");
+    if (!stream)
+        return;
+    file.close();
+    file.open(stream, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
 }
 
 // QCommandLineParser names the running program in its usage line; a command's help

@@ -1,0 +1,79 @@
+#ifndef RECORDINGREPLAY_H
+#define RECORDINGREPLAY_H
+
+#include "replayclock.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QVector>
+
+// Hands the lines of a recording out one by one, paced by their own time stamps
+// (ReplayClock), with pause, resume, a change of speed, a jump to the end and stop.
+// It knows nothing of who takes the lines.
+class RecordingReplay : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum State { Idle, Playing, Paused, Finished };
+    Q_ENUM(State)
+
+    explicit RecordingReplay(QObject *parent = nullptr);
+
+    // Reads a recording file or an embedded recording name. False, with the reason in
+    // errorString(), for a file that cannot be read or holds no line; the replay is
+    // then left as it was.
+    bool load(const QString &nameOrPath);
+    QString errorString() const { return m_error; }
+
+    // The recording's name for people: "C04-7" for ":/files/C04-7.acp".
+    QString name() const { return m_name; }
+    int lineCount() const { return m_lines.size(); }
+    int linesPlayed() const { return m_next; }
+
+    State state() const { return m_state; }
+    bool isActive() const { return m_state != Idle; }
+    double speed() const { return m_clock.speed(); }
+
+    // From the first line; the first line comes at once, from the event loop.
+    void start(double speed);
+    void pause();
+    void resume();
+    void setSpeed(double speed);
+    // Hands out every line not yet played, right now.
+    void jumpToEnd();
+    // Back to Idle; no line is handed out after this.
+    void stop();
+
+signals:
+    void lineDue(const QString &line);
+    void stateChanged(RecordingReplay::State state);
+
+private:
+    void playNext();
+    void scheduleNext();
+    void waitFor(qint64 ms);
+    qint64 remainingWait() const;
+    void setState(State state);
+
+    // A line that does not parse has no time stamp: it comes with no wait.
+    static constexpr int NoTimeStamp = -1;
+
+    QStringList m_lines;
+    QVector<int> m_times; // s, or NoTimeStamp
+    QString m_name;
+    QString m_error;
+    int m_next = 0;
+    State m_state = Idle;
+    ReplayClock m_clock;
+    QTimer m_timer;
+    QElapsedTimer m_waitStarted;
+    qint64 m_waitMs = 0;
+    qint64 m_pausedRemainingMs = 0;
+};
+
+#endif // RECORDINGREPLAY_H
