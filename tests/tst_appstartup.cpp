@@ -40,8 +40,6 @@ private slots:
     void emptyExternalStyleSheetMeansNoStyle();
     void unreadableStyleSheetWarnsAndLeavesAppUnstyled();
     void prefersTheNarrowFont();
-    void recordingsOption_data();
-    void recordingsOption();
 
 private:
     void writeExternalSheet(const QByteArray &content);
@@ -68,7 +66,9 @@ void TestAppStartup::identity()
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("tervox3-monitor"));
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("2.10"));
     QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Kavrin"));
-    QVERIFY(QCoreApplication::organizationDomain().endsWith(QStringLiteral(".example")));
+    QCOMPARE(QCoreApplication::organizationDomain(), QStringLiteral("kavrin.example"));
+    // The installed desktop entry's name, reverse-DNS under the organisation's domain.
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("example.kavrin.Tervox3Monitor"));
 }
 
 void TestAppStartup::embeddedStyleSheetByDefault()
@@ -123,24 +123,6 @@ void TestAppStartup::prefersTheNarrowFont()
     QCOMPARE(QApplication::font().family(), family);
     QCOMPARE(QApplication::font().pointSize(), platformFont.pointSize());
     QCOMPARE(QFontInfo(QApplication::font()).family(), family);
-}
-
-void TestAppStartup::recordingsOption_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<bool>("requested");
-    QTest::newRow("no options") << QStringList {"tervox3-monitor"} << false;
-    QTest::newRow("--recordings") << QStringList {"tervox3-monitor", "--recordings"} << true;
-    QTest::newRow("among others") << QStringList {"tervox3-monitor", "-platform", "xcb",
-        "--recordings"} << true;
-    QTest::newRow("other option") << QStringList {"tervox3-monitor", "--record"} << false;
-}
-
-void TestAppStartup::recordingsOption()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(bool, requested);
-    QCOMPARE(AppStartup::recordingsRequested(arguments), requested);
 }
 
 QTEST_MAIN(TestAppStartup)

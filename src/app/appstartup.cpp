@@ -1,7 +1,6 @@
 #include "appstartup.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -15,9 +14,11 @@ void AppStartup::useRasterWidgetsOnly()
 void AppStartup::applyIdentity()
 {
     QCoreApplication::setApplicationName(QStringLiteral("tervox3-monitor"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("2.10"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TERVOX3_VERSION));
     QCoreApplication::setOrganizationDomain(QStringLiteral("kavrin.example"));
     QCoreApplication::setOrganizationName(QStringLiteral("Kavrin"));
+    // The desktop entry's name: Wayland compositors find the window's icon through it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TERVOX3_APP_ID));
 }
 
 void AppStartup::applyFont()
@@ -54,14 +55,4 @@ bool AppStartup::applyStyleSheet(QApplication &app, const QString &dir)
         bytes.truncate(nul);
     app.setStyleSheet(QString::fromUtf8(bytes));
     return true;
-}
-
-bool AppStartup::recordingsRequested(const QStringList &arguments)
-{
-    QCommandLineParser parser;
-    const QCommandLineOption recordings(QStringLiteral("recordings"));
-    parser.addOption(recordings);
-    // Other options are not this function's business: it only looks for its own.
-    parser.parse(arguments);
-    return parser.isSet(recordings);
 }

@@ -2,7 +2,6 @@
 #define APPSTARTUP_H
 
 #include <QString>
-#include <QStringList>
 
 class QApplication;
 
@@ -28,10 +27,6 @@ public:
     // Installs the chosen style sheet; logs a warning and leaves the application
     // unstyled when the file cannot be opened. Returns whether a sheet was installed.
     static bool applyStyleSheet(QApplication &app, const QString &dir);
-
-    // Whether the command line (program name first) asks for the recordings window
-    // at start ("--recordings").
-    static bool recordingsRequested(const QStringList &arguments);
 };
 
 #endif // APPSTARTUP_H

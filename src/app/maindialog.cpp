@@ -8,6 +8,7 @@
 #include "ekrandata.h"
 #include "ekrangraph.h"
 #include "ekranvoltage.h"
+#include "portfailure.h"
 #include "processrecorder.h"
 #include "processstart.h"
 #include "recordingindex.h"
@@ -73,6 +74,11 @@ bool audioOutputExists()
 } // namespace
 
 MainDialog::MainDialog(QWidget *parent)
+    : MainDialog(StartOptions(), parent)
+{
+}
+
+MainDialog::MainDialog(const StartOptions &startOptions, QWidget *parent)
     : QMainWindow(parent,
         Qt::Window | Qt::WindowSystemMenuHint | Qt::MSWindowsFixedSizeDialogHint
             | Qt::WindowStaysOnTopHint)
@@ -81,13 +87,15 @@ MainDialog::MainDialog(QWidget *parent)
     , lostTimer(new QTimer(this))
     , serial(new QSerialPort(this))
     , reopenTimer(new QTimer(this))
+    , start(startOptions)
     , replay(new RecordingReplay(this))
 {
     auto *central = new QWidget(this);
     form->setupUi(central);
     setCentralWidget(central);
 
-    demoMode = QSettings().value(SettingsKeys::demoMode, SettingsKeys::demoModeDefault).toBool();
+    demoMode = !start.demoRecording.isEmpty()
+        || QSettings().value(SettingsKeys::demoMode, SettingsKeys::demoModeDefault).toBool();
     setWindowTitle(QStringLiteral("Tervox 3 Monitor"));
 
     connect(serial, &QSerialPort::readyRead, this, &MainDialog::onDataReceived);
@@ -232,7 +240,23 @@ void MainDialog::closeEvent(QCloseEvent *event)
 
 void MainDialog::showEvent(QShowEvent *event)
 {
-    Q_UNUSED(event)
+    QMainWindow::showEvent(event);
+    if (shownOnce)
+        return;
+    shownOnce = true;
+    // Queued, so the window is on the screen before a slow or failing open.
+    if (connectsAtStart())
+        QTimer::singleShot(0, this, &MainDialog::onConnect);
+}
+
+bool MainDialog::connectsAtStart() const
+{
+    if (demoMode)
+        return false;
+    return start.connect
+        || QSettings()
+               .value(SettingsKeys::connectAtStart, SettingsKeys::connectAtStartDefault)
+               .toBool();
 }
 
 void MainDialog::onOnecell()
@@ -421,7 +445,9 @@ void MainDialog::onConnect()
     if (serial->isOpen() || replay->isActive())
         return;
     reopenTimer->stop();
-    portName = QSettings().value(SettingsKeys::btPort, SettingsKeys::btPortLinkDefault).toString();
+    portName = start.port.isEmpty()
+        ? QSettings().value(SettingsKeys::btPort, SettingsKeys::btPortLinkDefault).toString()
+        : start.port;
     serial->setPortName(portName);
     rxBuffer.clear();
     lostCount = 0;
@@ -435,7 +461,26 @@ void MainDialog::onConnect()
         lostTimer->stop();
         lostCount = 0;
         setStatus(tr("Cannot open port ") + portName);
+        explainPortFailure();
     }
+}
+
+void MainDialog::explainPortFailure()
+{
+    const PortFailure failure = PortFailure::inspect(*serial, portName);
+    qWarning().noquote() << "Cannot open port" << portName << "-" << failure.systemReason;
+    // One window per failed Connect: an older one still open is replaced.
+    if (portProblemBox)
+        portProblemBox->close();
+    auto *box = new QMessageBox(QMessageBox::Warning, tr("Cannot open port"),
+        tr("Cannot open port ") + portName, QMessageBox::Close, this);
+    box->setObjectName(QStringLiteral("portProblemBox"));
+    box->setInformativeText(failure.explanation());
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    portProblemBox = box;
+    box->show();
 }
 
 void MainDialog::applyPortSettings()
@@ -530,8 +575,10 @@ void MainDialog::onStop()
 
 void MainDialog::startDemo()
 {
-    const QString fileName = DemoRecordings::fileFor(
-        QSettings().value(SettingsKeys::testData, SettingsKeys::testDataDefault).toString());
+    const QString fileName = start.demoRecording.isEmpty()
+        ? DemoRecordings::fileFor(
+            QSettings().value(SettingsKeys::testData, SettingsKeys::testDataDefault).toString())
+        : start.demoRecording;
     if (!demoRecording.open(fileName))
         qDebug() << "nie można otworzyć pliku " << fileName;
     newProcess = true;

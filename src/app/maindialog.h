@@ -6,6 +6,7 @@
 #include "processrecorder.h"
 #include "processsummary.h"
 #include "recordingreplay.h"
+#include "startoptions.h"
 #include "tervox3data.h"
 
 #include <QList>
@@ -43,6 +44,8 @@ public:
     Q_ENUM(SoundPlayId)
 
     explicit MainDialog(QWidget *parent = nullptr);
+    // A run with the command line's port, connection and demo recording.
+    explicit MainDialog(const StartOptions &startOptions, QWidget *parent = nullptr);
     ~MainDialog() override;
 
     // Read-only views for the screens' owner and for tests.
@@ -102,6 +105,8 @@ private:
     void reopenPort();
     void setStatus(const QString &text);
     void recordingsChanged();
+    bool connectsAtStart() const;
+    void explainPortFailure();
     void createReplayMenu();
     void onReplay();
     void refuseReplay(const QString &reason);
@@ -152,6 +157,11 @@ private:
     bool recordingProcess = false;
     ProcessSummary summary;
 
+    // What the command line asked of this run; never stored.
+    StartOptions start;
+    bool shownOnce = false;
+    // The window telling why the port did not open; it does not block the monitor.
+    QPointer<QMessageBox> portProblemBox;
     // Replay of a recording. While it runs, the intake feeds a fresh set of screens;
     // what the window showed before waits in savedIntake until the replay stops.
     struct SavedIntake

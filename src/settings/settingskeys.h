@@ -16,6 +16,7 @@ public:
     static inline const QString userWave = QStringLiteral("user_wave");
     static inline const QString testData = QStringLiteral("test_data");
     static inline const QString recordProcesses = QStringLiteral("record_processes");
+    static inline const QString connectAtStart = QStringLiteral("connect_at_start");
     // The recordings window's size and position and its splitters, as saved by Qt.
     static inline const QString recordingsGeometry = QStringLiteral("recordings_geometry");
     static inline const QString recordingsSplitter = QStringLiteral("recordings_splitter");
@@ -42,6 +43,7 @@ public:
     static constexpr bool userWaveDefault = false;
     static inline const QString testDataDefault = QStringLiteral("Balancing 4xLiFe");
     static constexpr bool recordProcessesDefault = true;
+    static constexpr bool connectAtStartDefault = false;
 };
 
 #endif // SETTINGSKEYS_H
