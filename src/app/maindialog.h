@@ -3,6 +3,7 @@
 
 #include "demolinereader.h"
 #include "linesplitter.h"
+#include "processguard.h"
 #include "processrecorder.h"
 #include "processsummary.h"
 #include "recordingreplay.h"
@@ -16,6 +17,7 @@
 #include <QStringList>
 #include <QSystemTrayIcon>
 
+class DesktopNotifier;
 class EkranBalancer;
 class EkranData;
 class EkranGraph;
@@ -53,6 +55,8 @@ public:
     const QList<int> &sampleHistory() const { return probki; }
     QMessageBox *endOfProcessBox() const;
     RecordingsWindow *recordingsWindow() const;
+    // The open boxes of alarms during a process: link lost, then guard limits.
+    QList<QMessageBox *> alarmBoxes() const;
 
     // Replays a recording file through the window's own intake, as if the charger
     // sent it, at `speed` (ReplayClock). Refused, with a message box, while the charger
@@ -115,6 +119,14 @@ private:
     void replayStateChanged();
     void showReplayStatus();
     bool linkInUse() const;
+    void linkSpokeAgain();
+    void showLinkLost();
+    void setReadOutsStale(bool stale);
+    void checkGuards();
+    bool playEventSound(const QString &soundName);
+    QMessageBox *showAlarm(const QString &title, const QString &text);
+    void closeAlarmBoxes();
+    void notifyIfAway(const QString &title, const QString &text);
 
     Ui::MainForm *form;
     QTimer *demoTimer;
@@ -187,6 +199,15 @@ private:
     QAction *actionReplayEnd = nullptr;
     QAction *actionReplayStop = nullptr;
     QActionGroup *replaySpeeds = nullptr;
+
+    // Watchfulness over a live process: its guards, the alarm boxes, and whether a
+    // line came since the link was connected (only then can read-outs go stale).
+    ProcessGuard guard;
+    bool guardingProcess = false;
+    bool lineSinceConnect = false;
+    QPointer<QMessageBox> linkLostBox;
+    QList<QPointer<QMessageBox>> guardBoxes;
+    DesktopNotifier *notifier = nullptr;
 };
 
 #endif // MAINDIALOG_H
