@@ -1,6 +1,8 @@
 #include "maindialog.h"
 
+#include "afterfirstpaint.h"
 #include "demorecordings.h"
+#include "desktopnotifier.h"
 #include "dialogabout.h"
 #include "dialogguards.h"
 #include "dialogsettings.h"
@@ -8,15 +10,20 @@
 #include "ekrandata.h"
 #include "ekrangraph.h"
 #include "ekranvoltage.h"
+#include "guardsettings.h"
+#include "portfailure.h"
 #include "processrecorder.h"
 #include "processstart.h"
+#include "recordingindex.h"
+#include "recordingswindow.h"
 #include "replayclock.h"
 #include "settingskeys.h"
 #include "soundfile.h"
+#include "soundplayer.h"
+#include "stalelook.h"
 #include "ui_mainform.h"
 
 #include <QActionGroup>
-#include <QAudioDeviceInfo>
 #include <QCloseEvent>
 #include <QDebug>
 #include <QFileDialog>
@@ -27,7 +34,6 @@
 #include <QScreen>
 #include <QSerialPort>
 #include <QSettings>
-#include <QSound>
 #include <QTabBar>
 #include <QTimer>
 
@@ -63,14 +69,30 @@ const EndOfProcess endsOfProcess[] = {
         QT_TRANSLATE_NOOP("MainDialog", "End"), "end"},
 };
 
-bool audioOutputExists()
+// A box of the kind that announces the end of a process: it stays on top, needs no
+// nested event loop, and deletes itself when it closes.
+QMessageBox *newStayOnTopBox(const QString &iconPath, const QString &title, const QString &text)
 {
-    return !QAudioDeviceInfo::availableDevices(QAudio::AudioOutput).isEmpty();
+    auto *box = new QMessageBox;
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setIconPixmap(QPixmap(iconPath));
+    box->setText(text);
+    box->setWindowTitle(title);
+    box->setStandardButtons(QMessageBox::Close);
+    // Modality first: QMessageBox resets its window flags when the modality is set.
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setWindowFlags(box->windowFlags() | Qt::WindowStaysOnTopHint);
+    return box;
 }
 
 } // namespace
 
 MainDialog::MainDialog(QWidget *parent)
+    : MainDialog(StartOptions(), parent)
+{
+}
+
+MainDialog::MainDialog(const StartOptions &startOptions, QWidget *parent)
     : QMainWindow(parent,
         Qt::Window | Qt::WindowSystemMenuHint | Qt::MSWindowsFixedSizeDialogHint
             | Qt::WindowStaysOnTopHint)
@@ -78,14 +100,17 @@ MainDialog::MainDialog(QWidget *parent)
     , demoTimer(new QTimer(this))
     , lostTimer(new QTimer(this))
     , serial(new QSerialPort(this))
+    , sounds(QCoreApplication::applicationDirPath())
     , reopenTimer(new QTimer(this))
+    , start(startOptions)
     , replay(new RecordingReplay(this))
 {
     auto *central = new QWidget(this);
     form->setupUi(central);
     setCentralWidget(central);
 
-    demoMode = QSettings().value(SettingsKeys::demoMode, SettingsKeys::demoModeDefault).toBool();
+    demoMode = !start.demoRecording.isEmpty()
+        || QSettings().value(SettingsKeys::demoMode, SettingsKeys::demoModeDefault).toBool();
     setWindowTitle(QStringLiteral("Tervox 3 Monitor"));
 
     connect(serial, &QSerialPort::readyRead, this, &MainDialog::onDataReceived);
@@ -122,6 +147,8 @@ MainDialog::~MainDialog()
     if (!demoMode)
         onDisconnect();
     delete messageBox;
+    closeAlarmBoxes();
+    delete recordings;
     delete form;
 }
 
@@ -130,10 +157,29 @@ QMessageBox *MainDialog::endOfProcessBox() const
     return messageBox;
 }
 
+RecordingsWindow *MainDialog::recordingsWindow() const
+{
+    return recordings;
+}
+
+QList<QMessageBox *> MainDialog::alarmBoxes() const
+{
+    // A closed box deletes itself a little later; it is no longer open now.
+    QList<QMessageBox *> open;
+    if (linkLostBox && linkLostBox->isVisible())
+        open << linkLostBox;
+    for (const QPointer<QMessageBox> &box : guardBoxes) {
+        if (box && box->isVisible())
+            open << box;
+    }
+    return open;
+}
+
 void MainDialog::createActions()
 {
     actionSettings = new QAction(tr("Settings"), this);
     actionGuards = new QAction(tr("Guards"), this);
+    actionRecordings = new QAction(tr("Recordings"), this);
     actionQuit = new QAction(tr("Quit"), this);
     actionOneCell = new QAction(tr("One Cell"), this);
     actionOneCell->setCheckable(true);
@@ -145,6 +191,7 @@ void MainDialog::createActions()
     actionReplay->setObjectName(QStringLiteral("actionReplay"));
 
     connect(actionSettings, &QAction::triggered, this, &MainDialog::onSettings);
+    connect(actionRecordings, &QAction::triggered, this, &MainDialog::showRecordings);
     connect(actionGuards, &QAction::triggered, this, &MainDialog::onGuards);
     connect(actionOneCell, &QAction::triggered, this, &MainDialog::onOnecell);
     if (!demoMode) {
@@ -163,7 +210,8 @@ void MainDialog::createMenu()
     auto *menu = new QMenu(QStringLiteral("Menu"), this);
     if (!demoMode)
         menu->addActions({actionConnect, actionDisconnect, actionStop});
-    menu->addActions({actionOneCell, actionSettings, actionGuards, actionReplay, actionAbout});
+    menu->addActions(
+        {actionOneCell, actionSettings, actionRecordings, actionGuards, actionReplay, actionAbout});
     menuBar()->addMenu(menu);
 }
 
@@ -216,12 +264,29 @@ void MainDialog::closeEvent(QCloseEvent *event)
     // without its window.
     if (messageBox)
         messageBox->reject();
+    closeAlarmBoxes();
     event->accept();
 }
 
 void MainDialog::showEvent(QShowEvent *event)
 {
-    Q_UNUSED(event)
+    QMainWindow::showEvent(event);
+    if (shownOnce)
+        return;
+    shownOnce = true;
+    // Queued, so the window is on the screen before a slow or failing open.
+    if (connectsAtStart())
+        QTimer::singleShot(0, this, &MainDialog::onConnect);
+}
+
+bool MainDialog::connectsAtStart() const
+{
+    if (demoMode)
+        return false;
+    return start.connect
+        || QSettings()
+               .value(SettingsKeys::connectAtStart, SettingsKeys::connectAtStartDefault)
+               .toBool();
 }
 
 void MainDialog::onOnecell()
@@ -272,7 +337,26 @@ void MainDialog::onSettings()
 void MainDialog::onGuards()
 {
     DialogGuards dialog(this);
-    dialog.exec();
+    dialog.selectChemistry(data.cellType);
+    if (dialog.exec() == QDialog::Accepted)
+        guard.setLimits(dialog.limits());
+}
+
+void MainDialog::showRecordings()
+{
+    if (!recordings) {
+        recordings = new RecordingsWindow(recorder.folder(), RecordingIndex::defaultPath());
+        recordings->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    recordings->show();
+    recordings->raise();
+    recordings->activateWindow();
+}
+
+void MainDialog::recordingsChanged()
+{
+    if (recordings)
+        recordings->refresh();
 }
 
 void MainDialog::onAbout()
@@ -301,6 +385,8 @@ void MainDialog::parseData(QString linia)
         startNewProcess();
     recordLine(linia);
     summary.addLine(data);
+    if (guardingProcess)
+        checkGuards();
     // What comes after the end marker, noise or not, belongs to no finished process.
     if (ProcessStart::hasEndMarker(data))
         finishRecording();
@@ -344,8 +430,16 @@ void MainDialog::startNewProcess()
 
     if (messageBox)
         messageBox->reject();
+    for (const QPointer<QMessageBox> &box : qAsConst(guardBoxes)) {
+        if (box)
+            box->reject();
+    }
+    guardBoxes.clear();
 
     summary.reset();
+    guardingProcess = linkWanted && !replay->isActive();
+    guard.setLimits(GuardSettings::load(QSettings()));
+    guard.startProcess();
     // A replayed recording is never recorded again.
     recordingProcess = linkWanted && !replay->isActive()
         && QSettings()
@@ -361,14 +455,19 @@ void MainDialog::startNewProcess()
 // is left out, so a recording keeps what could be the charger's lines.
 void MainDialog::recordLine(const QString &line)
 {
-    if (recordingProcess && line.startsWith(QLatin1Char('#')))
-        recorder.appendLine(line);
+    if (!recordingProcess || !line.startsWith(QLatin1Char('#')))
+        return;
+    recorder.appendLine(line);
+    // The recordings window lists the process with its ending as soon as it ends.
+    if (ProcessStart::hasEndMarker(data))
+        recordingsChanged();
 }
 
 void MainDialog::finishRecording()
 {
     recordingProcess = false;
     recorder.finish();
+    recordingsChanged();
 }
 
 void MainDialog::updateScreens()
@@ -388,10 +487,13 @@ void MainDialog::onConnect()
     if (serial->isOpen() || replay->isActive())
         return;
     reopenTimer->stop();
-    portName = QSettings().value(SettingsKeys::btPort, SettingsKeys::btPortLinkDefault).toString();
+    portName = start.port.isEmpty()
+        ? QSettings().value(SettingsKeys::btPort, SettingsKeys::btPortLinkDefault).toString()
+        : start.port;
     serial->setPortName(portName);
     rxBuffer.clear();
     lostCount = 0;
+    lineSinceConnect = false;
     linkWanted = serial->open(QIODevice::ReadWrite);
     if (linkWanted) {
         applyPortSettings();
@@ -402,7 +504,26 @@ void MainDialog::onConnect()
         lostTimer->stop();
         lostCount = 0;
         setStatus(tr("Cannot open port ") + portName);
+        explainPortFailure();
     }
+}
+
+void MainDialog::explainPortFailure()
+{
+    const PortFailure failure = PortFailure::inspect(*serial, portName);
+    qWarning().noquote() << "Cannot open port" << portName << "-" << failure.systemReason;
+    // One window per failed Connect: an older one still open is replaced.
+    if (portProblemBox)
+        portProblemBox->close();
+    auto *box = new QMessageBox(QMessageBox::Warning, tr("Cannot open port"),
+        tr("Cannot open port ") + portName, QMessageBox::Close, this);
+    box->setObjectName(QStringLiteral("portProblemBox"));
+    box->setInformativeText(failure.explanation());
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    portProblemBox = box;
+    box->show();
 }
 
 void MainDialog::applyPortSettings()
@@ -427,6 +548,9 @@ void MainDialog::onDisconnect()
     const bool wasConnected = serial->isOpen() || linkWanted;
     linkWanted = false;
     finishRecording();
+    // Silence the user asked for is no alarm.
+    if (linkLostBox)
+        linkLostBox->reject();
     if (wasConnected) {
         if (serial->isOpen())
             serial->close();
@@ -473,15 +597,66 @@ void MainDialog::onDataReceived()
         setStatus(tr("Reconnected to ") + portName);
     lostCount = 0;
     const QStringList lines = rxBuffer.feed(serial->readAll());
+    if (!lines.isEmpty())
+        linkSpokeAgain();
     for (const QString &line : lines)
         parseData(line);
+}
+
+void MainDialog::linkSpokeAgain()
+{
+    lineSinceConnect = true;
+    setReadOutsStale(false);
+    if (linkLostBox)
+        linkLostBox->reject();
 }
 
 void MainDialog::lostTimerTick()
 {
     ++lostCount;
-    if (lostCount == watchdogSilentTicks)
-        setStatus(tr("Lost connection to the BT."));
+    if (lostCount != watchdogSilentTicks)
+        return;
+    setStatus(tr("Lost connection to the BT."));
+    if (lineSinceConnect)
+        setReadOutsStale(true);
+    // After an end marker the charger has nothing to say: only a running process
+    // that goes silent needs the user.
+    if (linkWanted && guardingProcess && !newProcess)
+        showLinkLost();
+}
+
+void MainDialog::showLinkLost()
+{
+    const QString text = tr("No data from the charger for 15 s during the process.")
+        + QLatin1Char('\n') + tr("Port: %1").arg(portName);
+    linkLostBox = showAlarm(tr("Link lost"), text);
+}
+
+void MainDialog::setReadOutsStale(bool stale)
+{
+    const QList<QWidget *> screens {ekranData, ekranGraph, ekranBalancer, ekranVoltage};
+    for (QWidget *screen : screens)
+        StaleLook::apply(screen, stale);
+}
+
+// Each guard alarms once per process; those set to stop send the stop command once
+// for the line, as Menu → Stop does, while the process still runs.
+void MainDialog::checkGuards()
+{
+    const QVector<ProcessGuard::Crossing> crossings = guard.check(data);
+    if (crossings.isEmpty())
+        return;
+    QStringList texts;
+    for (const ProcessGuard::Crossing &crossing : crossings) {
+        const QString description = ProcessGuard::describe(crossing);
+        summary.addGuardCrossing(description, crossing.time);
+        texts << description;
+    }
+    if (ProcessGuard::asksToStop(crossings) && !ProcessStart::hasEndMarker(data)) {
+        onStop();
+        texts << tr("The stop command was sent to the charger.");
+    }
+    guardBoxes << showAlarm(tr("Guard limit"), texts.join(QLatin1Char('\n')));
 }
 
 void MainDialog::onStop()
@@ -497,8 +672,10 @@ void MainDialog::onStop()
 
 void MainDialog::startDemo()
 {
-    const QString fileName = DemoRecordings::fileFor(
-        QSettings().value(SettingsKeys::testData, SettingsKeys::testDataDefault).toString());
+    const QString fileName = start.demoRecording.isEmpty()
+        ? DemoRecordings::fileFor(
+            QSettings().value(SettingsKeys::testData, SettingsKeys::testDataDefault).toString())
+        : start.demoRecording;
     if (!demoRecording.open(fileName))
         qDebug() << "nie można otworzyć pliku " << fileName;
     newProcess = true;
@@ -539,33 +716,16 @@ void MainDialog::demoTimer20sTick()
 // per line. Each box deletes itself when it closes.
 void MainDialog::playSound(MainDialog::SoundPlayId id)
 {
+    const EndOfProcess &end = endsOfProcess[id];
+    notifyIfAway(tr(end.title), tr(end.text));
     activateWindow();
     raise();
 
-    const EndOfProcess &end = endsOfProcess[id];
-    auto *box = new QMessageBox;
-    box->setAttribute(Qt::WA_DeleteOnClose);
+    auto *box = newStayOnTopBox(QLatin1String(end.iconPath), tr(end.title), tr(end.text));
     messageBox = box;
-    box->setIconPixmap(QPixmap(QLatin1String(end.iconPath)));
-    box->setText(tr(end.text));
-    box->setWindowTitle(tr(end.title));
     if (!summary.isEmpty())
         box->setInformativeText(summary.text());
 
-    if (audioOutputExists()) {
-        const QString path = SoundFile::eventSoundPath(QCoreApplication::applicationDirPath(),
-            QLatin1String(end.soundName), QLocale::system().country());
-        stopSound();
-        sound = new QSound(path);
-        sound->play();
-        if (QSettings().value(SettingsKeys::userWave, SettingsKeys::userWaveDefault).toBool())
-            QTimer::singleShot(userSoundDelayMs, this, &MainDialog::onPlayUserMP3);
-    }
-
-    box->setStandardButtons(QMessageBox::Close);
-    // Modality first: QMessageBox resets its window flags when the modality is set.
-    box->setWindowModality(Qt::ApplicationModal);
-    box->setWindowFlags(box->windowFlags() | Qt::WindowStaysOnTopHint);
     connect(box, &QMessageBox::finished, this, [this, box] {
         // The box deletes itself later; it stops being the open box right now.
         if (messageBox == box)
@@ -574,6 +734,62 @@ void MainDialog::playSound(MainDialog::SoundPlayId id)
     });
     box->show();
     box->activateWindow();
+    // The first sound loads the sound module and asks the system for its audio
+    // outputs, which can take a tenth of a second: the box is on the screen first.
+    const QString soundName = QLatin1String(end.soundName);
+    new AfterFirstPaint(box, [this, box, soundName] {
+        if (messageBox == box && playEventSound(soundName)
+            && QSettings().value(SettingsKeys::userWave, SettingsKeys::userWaveDefault).toBool())
+            QTimer::singleShot(userSoundDelayMs, this, &MainDialog::onPlayUserMP3);
+    });
+}
+
+// False when the machine has no audio output (or the sound module is missing).
+bool MainDialog::playEventSound(const QString &soundName)
+{
+    SoundPlayer *player = sounds.player();
+    if (!player || !player->outputExists())
+        return false;
+    player->play(SoundFile::eventSoundPath(
+        QCoreApplication::applicationDirPath(), soundName, QLocale::system().country()));
+    return true;
+}
+
+// An alarm while a process runs: the box and the error sound of a failed process,
+// with the warning picture.
+QMessageBox *MainDialog::showAlarm(const QString &title, const QString &text)
+{
+    notifyIfAway(title, text);
+    activateWindow();
+    raise();
+    QMessageBox *box = newStayOnTopBox(QStringLiteral(":/icons/warning.png"), title, text);
+    connect(box, &QMessageBox::finished, this, &MainDialog::stopSound);
+    box->show();
+    box->activateWindow();
+    // As for the end of a process: the box first, then its sound.
+    new AfterFirstPaint(
+        box, [this] { playEventSound(QLatin1String(endsOfProcess[SoundError].soundName)); });
+    return box;
+}
+
+void MainDialog::closeAlarmBoxes()
+{
+    delete linkLostBox;
+    for (const QPointer<QMessageBox> &box : qAsConst(guardBoxes))
+        delete box;
+    guardBoxes.clear();
+}
+
+// A user looking at another window learns of the event from the desktop too. A
+// window never shown (a benchmark, a test) has nobody to call.
+void MainDialog::notifyIfAway(const QString &title, const QString &text)
+{
+    if (!isVisible() || isActiveWindow())
+        return;
+    // The session bus is looked up at the first notification, not at start-up.
+    if (!notifier)
+        notifier = new DesktopNotifier(QDBusConnection::sessionBus(), this);
+    notifier->notify(title, text);
 }
 
 void MainDialog::endOfProcessBoxClosed()
@@ -586,17 +802,15 @@ void MainDialog::endOfProcessBoxClosed()
 
 void MainDialog::onPlayUserMP3()
 {
-    stopSound();
-    sound = new QSound(SoundFile::userSoundPath(QCoreApplication::applicationDirPath()));
-    sound->play();
+    if (SoundPlayer *player = sounds.player())
+        player->play(SoundFile::userSoundPath(QCoreApplication::applicationDirPath()));
 }
 
+// Stopping needs no module: nothing plays before one is loaded.
 void MainDialog::stopSound()
 {
-    if (sound)
-        sound->stop();
-    if (sound)
-        delete sound;
+    if (SoundPlayer *player = sounds.loadedPlayer())
+        player->stop();
 }
 
 // --- Replay of a recording -------------------------------------------------------

@@ -3,9 +3,12 @@
 
 #include "demolinereader.h"
 #include "linesplitter.h"
+#include "processguard.h"
 #include "processrecorder.h"
 #include "processsummary.h"
 #include "recordingreplay.h"
+#include "soundmodule.h"
+#include "startoptions.h"
 #include "tervox3data.h"
 
 #include <QList>
@@ -15,15 +18,16 @@
 #include <QStringList>
 #include <QSystemTrayIcon>
 
+class DesktopNotifier;
 class EkranBalancer;
 class EkranData;
 class EkranGraph;
 class EkranVoltage;
 class QAction;
+class RecordingsWindow;
 class QActionGroup;
 class QMenu;
 class QMessageBox;
-class QSound;
 class QTimer;
 
 namespace Ui {
@@ -42,12 +46,17 @@ public:
     Q_ENUM(SoundPlayId)
 
     explicit MainDialog(QWidget *parent = nullptr);
+    // A run with the command line's port, connection and demo recording.
+    explicit MainDialog(const StartOptions &startOptions, QWidget *parent = nullptr);
     ~MainDialog() override;
 
     // Read-only views for the screens' owner and for tests.
     const Tervox3Data &record() const { return data; }
     const QList<int> &sampleHistory() const { return probki; }
     QMessageBox *endOfProcessBox() const;
+    RecordingsWindow *recordingsWindow() const;
+    // The open boxes of alarms during a process: link lost, then guard limits.
+    QList<QMessageBox *> alarmBoxes() const;
 
     // Replays a recording file through the window's own intake, as if the charger
     // sent it, at `speed` (ReplayClock). Refused, with a message box, while the charger
@@ -80,6 +89,8 @@ public slots:
     void iconActivated(QSystemTrayIcon::ActivationReason reason);
     void desktopResized(int screen);
     void exit_app();
+    // Opens the window of past processes, or raises it when it is open.
+    void showRecordings();
 
 private:
     void createActions();
@@ -97,6 +108,9 @@ private:
     void onSerialError(QSerialPort::SerialPortError error);
     void reopenPort();
     void setStatus(const QString &text);
+    void recordingsChanged();
+    bool connectsAtStart() const;
+    void explainPortFailure();
     void createReplayMenu();
     void onReplay();
     void refuseReplay(const QString &reason);
@@ -105,6 +119,14 @@ private:
     void replayStateChanged();
     void showReplayStatus();
     bool linkInUse() const;
+    void linkSpokeAgain();
+    void showLinkLost();
+    void setReadOutsStale(bool stale);
+    void checkGuards();
+    bool playEventSound(const QString &soundName);
+    QMessageBox *showAlarm(const QString &title, const QString &text);
+    void closeAlarmBoxes();
+    void notifyIfAway(const QString &title, const QString &text);
 
     Ui::MainForm *form;
     QTimer *demoTimer;
@@ -120,6 +142,7 @@ private:
     EkranBalancer *ekranBalancer = nullptr;
     EkranVoltage *ekranVoltage = nullptr;
     QAction *actionSettings = nullptr;
+    QAction *actionRecordings = nullptr;
     QAction *actionGuards = nullptr;
     QAction *actionQuit = nullptr;
     QAction *actionOneCell = nullptr;
@@ -133,7 +156,9 @@ private:
     LineSplitter rxBuffer;
     int lostCount = 0;
     QPointer<QMessageBox> messageBox;
-    QPointer<QSound> sound;
+    SoundModule sounds;
+    // A window of its own, not a child: it may stay open beside the monitor.
+    QPointer<RecordingsWindow> recordings;
 
     // A link the user connected and has not disconnected: after a hang-up of the
     // device the port is reopened every reopenIntervalMs until the user disconnects.
@@ -144,6 +169,11 @@ private:
     bool recordingProcess = false;
     ProcessSummary summary;
 
+    // What the command line asked of this run; never stored.
+    StartOptions start;
+    bool shownOnce = false;
+    // The window telling why the port did not open; it does not block the monitor.
+    QPointer<QMessageBox> portProblemBox;
     // Replay of a recording. While it runs, the intake feeds a fresh set of screens;
     // what the window showed before waits in savedIntake until the replay stops.
     struct SavedIntake
@@ -169,6 +199,15 @@ private:
     QAction *actionReplayEnd = nullptr;
     QAction *actionReplayStop = nullptr;
     QActionGroup *replaySpeeds = nullptr;
+
+    // Watchfulness over a live process: its guards, the alarm boxes, and whether a
+    // line came since the link was connected (only then can read-outs go stale).
+    ProcessGuard guard;
+    bool guardingProcess = false;
+    bool lineSinceConnect = false;
+    QPointer<QMessageBox> linkLostBox;
+    QList<QPointer<QMessageBox>> guardBoxes;
+    DesktopNotifier *notifier = nullptr;
 };
 
 #endif // MAINDIALOG_H
