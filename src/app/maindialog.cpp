@@ -601,7 +601,8 @@ void MainDialog::playSound(MainDialog::SoundPlayId id)
 
     if (audioOutputExists()) {
         const QString path = SoundFile::eventSoundPath(QCoreApplication::applicationDirPath(),
-            QLatin1String(end.soundName), QLocale::system().country());
+            SoundFile::dataFolders(), QLatin1String(end.soundName), QLocale::system().country());
+        qDebug().noquote() << "Playing" << path;
         stopSound();
         sound = new QSound(path);
         sound->play();
@@ -634,7 +635,10 @@ void MainDialog::endOfProcessBoxClosed()
 void MainDialog::onPlayUserMP3()
 {
     stopSound();
-    sound = new QSound(SoundFile::userSoundPath(QCoreApplication::applicationDirPath()));
+    const QString path = SoundFile::userSoundPath(
+        QCoreApplication::applicationDirPath(), SoundFile::dataFolders());
+    qDebug().noquote() << "Playing" << path;
+    sound = new QSound(path);
     sound->play();
 }
 
