@@ -1,6 +1,7 @@
 #include "maindialog.h"
 
 #include "demorecordings.h"
+#include "desktopnotifier.h"
 #include "dialogabout.h"
 #include "dialogguards.h"
 #include "dialogsettings.h"
@@ -8,12 +9,16 @@
 #include "ekrandata.h"
 #include "ekrangraph.h"
 #include "ekranvoltage.h"
+#include "guardsettings.h"
 #include "portfailure.h"
 #include "processrecorder.h"
 #include "processstart.h"
+#include "recordingindex.h"
+#include "recordingswindow.h"
 #include "replayclock.h"
 #include "settingskeys.h"
 #include "soundfile.h"
+#include "stalelook.h"
 #include "ui_mainform.h"
 
 #include <QActionGroup>
@@ -63,6 +68,22 @@ const EndOfProcess endsOfProcess[] = {
     {":/icons/finish.png", QT_TRANSLATE_NOOP("MainDialog", "Process completed."),
         QT_TRANSLATE_NOOP("MainDialog", "End"), "end"},
 };
+
+// A box of the kind that announces the end of a process: it stays on top, needs no
+// nested event loop, and deletes itself when it closes.
+QMessageBox *newStayOnTopBox(const QString &iconPath, const QString &title, const QString &text)
+{
+    auto *box = new QMessageBox;
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setIconPixmap(QPixmap(iconPath));
+    box->setText(text);
+    box->setWindowTitle(title);
+    box->setStandardButtons(QMessageBox::Close);
+    // Modality first: QMessageBox resets its window flags when the modality is set.
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setWindowFlags(box->windowFlags() | Qt::WindowStaysOnTopHint);
+    return box;
+}
 
 bool audioOutputExists()
 {
@@ -130,6 +151,8 @@ MainDialog::~MainDialog()
     if (!demoMode)
         onDisconnect();
     delete messageBox;
+    closeAlarmBoxes();
+    delete recordings;
     delete form;
 }
 
@@ -138,10 +161,29 @@ QMessageBox *MainDialog::endOfProcessBox() const
     return messageBox;
 }
 
+RecordingsWindow *MainDialog::recordingsWindow() const
+{
+    return recordings;
+}
+
+QList<QMessageBox *> MainDialog::alarmBoxes() const
+{
+    // A closed box deletes itself a little later; it is no longer open now.
+    QList<QMessageBox *> open;
+    if (linkLostBox && linkLostBox->isVisible())
+        open << linkLostBox;
+    for (const QPointer<QMessageBox> &box : guardBoxes) {
+        if (box && box->isVisible())
+            open << box;
+    }
+    return open;
+}
+
 void MainDialog::createActions()
 {
     actionSettings = new QAction(tr("Settings"), this);
     actionGuards = new QAction(tr("Guards"), this);
+    actionRecordings = new QAction(tr("Recordings"), this);
     actionQuit = new QAction(tr("Quit"), this);
     actionOneCell = new QAction(tr("One Cell"), this);
     actionOneCell->setCheckable(true);
@@ -153,6 +195,7 @@ void MainDialog::createActions()
     actionReplay->setObjectName(QStringLiteral("actionReplay"));
 
     connect(actionSettings, &QAction::triggered, this, &MainDialog::onSettings);
+    connect(actionRecordings, &QAction::triggered, this, &MainDialog::showRecordings);
     connect(actionGuards, &QAction::triggered, this, &MainDialog::onGuards);
     connect(actionOneCell, &QAction::triggered, this, &MainDialog::onOnecell);
     if (!demoMode) {
@@ -171,7 +214,8 @@ void MainDialog::createMenu()
     auto *menu = new QMenu(QStringLiteral("Menu"), this);
     if (!demoMode)
         menu->addActions({actionConnect, actionDisconnect, actionStop});
-    menu->addActions({actionOneCell, actionSettings, actionGuards, actionReplay, actionAbout});
+    menu->addActions(
+        {actionOneCell, actionSettings, actionRecordings, actionGuards, actionReplay, actionAbout});
     menuBar()->addMenu(menu);
 }
 
@@ -224,6 +268,7 @@ void MainDialog::closeEvent(QCloseEvent *event)
     // without its window.
     if (messageBox)
         messageBox->reject();
+    closeAlarmBoxes();
     event->accept();
 }
 
@@ -296,7 +341,26 @@ void MainDialog::onSettings()
 void MainDialog::onGuards()
 {
     DialogGuards dialog(this);
-    dialog.exec();
+    dialog.selectChemistry(data.cellType);
+    if (dialog.exec() == QDialog::Accepted)
+        guard.setLimits(dialog.limits());
+}
+
+void MainDialog::showRecordings()
+{
+    if (!recordings) {
+        recordings = new RecordingsWindow(recorder.folder(), RecordingIndex::defaultPath());
+        recordings->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    recordings->show();
+    recordings->raise();
+    recordings->activateWindow();
+}
+
+void MainDialog::recordingsChanged()
+{
+    if (recordings)
+        recordings->refresh();
 }
 
 void MainDialog::onAbout()
@@ -325,6 +389,8 @@ void MainDialog::parseData(QString linia)
         startNewProcess();
     recordLine(linia);
     summary.addLine(data);
+    if (guardingProcess)
+        checkGuards();
     // What comes after the end marker, noise or not, belongs to no finished process.
     if (ProcessStart::hasEndMarker(data))
         finishRecording();
@@ -368,8 +434,16 @@ void MainDialog::startNewProcess()
 
     if (messageBox)
         messageBox->reject();
+    for (const QPointer<QMessageBox> &box : qAsConst(guardBoxes)) {
+        if (box)
+            box->reject();
+    }
+    guardBoxes.clear();
 
     summary.reset();
+    guardingProcess = linkWanted && !replay->isActive();
+    guard.setLimits(GuardSettings::load(QSettings()));
+    guard.startProcess();
     // A replayed recording is never recorded again.
     recordingProcess = linkWanted && !replay->isActive()
         && QSettings()
@@ -385,14 +459,19 @@ void MainDialog::startNewProcess()
 // is left out, so a recording keeps what could be the charger's lines.
 void MainDialog::recordLine(const QString &line)
 {
-    if (recordingProcess && line.startsWith(QLatin1Char('#')))
-        recorder.appendLine(line);
+    if (!recordingProcess || !line.startsWith(QLatin1Char('#')))
+        return;
+    recorder.appendLine(line);
+    // The recordings window lists the process with its ending as soon as it ends.
+    if (ProcessStart::hasEndMarker(data))
+        recordingsChanged();
 }
 
 void MainDialog::finishRecording()
 {
     recordingProcess = false;
     recorder.finish();
+    recordingsChanged();
 }
 
 void MainDialog::updateScreens()
@@ -418,6 +497,7 @@ void MainDialog::onConnect()
     serial->setPortName(portName);
     rxBuffer.clear();
     lostCount = 0;
+    lineSinceConnect = false;
     linkWanted = serial->open(QIODevice::ReadWrite);
     if (linkWanted) {
         applyPortSettings();
@@ -472,6 +552,9 @@ void MainDialog::onDisconnect()
     const bool wasConnected = serial->isOpen() || linkWanted;
     linkWanted = false;
     finishRecording();
+    // Silence the user asked for is no alarm.
+    if (linkLostBox)
+        linkLostBox->reject();
     if (wasConnected) {
         if (serial->isOpen())
             serial->close();
@@ -518,15 +601,66 @@ void MainDialog::onDataReceived()
         setStatus(tr("Reconnected to ") + portName);
     lostCount = 0;
     const QStringList lines = rxBuffer.feed(serial->readAll());
+    if (!lines.isEmpty())
+        linkSpokeAgain();
     for (const QString &line : lines)
         parseData(line);
+}
+
+void MainDialog::linkSpokeAgain()
+{
+    lineSinceConnect = true;
+    setReadOutsStale(false);
+    if (linkLostBox)
+        linkLostBox->reject();
 }
 
 void MainDialog::lostTimerTick()
 {
     ++lostCount;
-    if (lostCount == watchdogSilentTicks)
-        setStatus(tr("Lost connection to the BT."));
+    if (lostCount != watchdogSilentTicks)
+        return;
+    setStatus(tr("Lost connection to the BT."));
+    if (lineSinceConnect)
+        setReadOutsStale(true);
+    // After an end marker the charger has nothing to say: only a running process
+    // that goes silent needs the user.
+    if (linkWanted && guardingProcess && !newProcess)
+        showLinkLost();
+}
+
+void MainDialog::showLinkLost()
+{
+    const QString text = tr("No data from the charger for 15 s during the process.")
+        + QLatin1Char('\n') + tr("Port: %1").arg(portName);
+    linkLostBox = showAlarm(tr("Link lost"), text);
+}
+
+void MainDialog::setReadOutsStale(bool stale)
+{
+    const QList<QWidget *> screens {ekranData, ekranGraph, ekranBalancer, ekranVoltage};
+    for (QWidget *screen : screens)
+        StaleLook::apply(screen, stale);
+}
+
+// Each guard alarms once per process; those set to stop send the stop command once
+// for the line, as Menu → Stop does, while the process still runs.
+void MainDialog::checkGuards()
+{
+    const QVector<ProcessGuard::Crossing> crossings = guard.check(data);
+    if (crossings.isEmpty())
+        return;
+    QStringList texts;
+    for (const ProcessGuard::Crossing &crossing : crossings) {
+        const QString description = ProcessGuard::describe(crossing);
+        summary.addGuardCrossing(description, crossing.time);
+        texts << description;
+    }
+    if (ProcessGuard::asksToStop(crossings) && !ProcessStart::hasEndMarker(data)) {
+        onStop();
+        texts << tr("The stop command was sent to the charger.");
+    }
+    guardBoxes << showAlarm(tr("Guard limit"), texts.join(QLatin1Char('\n')));
 }
 
 void MainDialog::onStop()
@@ -586,34 +720,20 @@ void MainDialog::demoTimer20sTick()
 // per line. Each box deletes itself when it closes.
 void MainDialog::playSound(MainDialog::SoundPlayId id)
 {
+    const EndOfProcess &end = endsOfProcess[id];
+    notifyIfAway(tr(end.title), tr(end.text));
     activateWindow();
     raise();
 
-    const EndOfProcess &end = endsOfProcess[id];
-    auto *box = new QMessageBox;
-    box->setAttribute(Qt::WA_DeleteOnClose);
+    auto *box = newStayOnTopBox(QLatin1String(end.iconPath), tr(end.title), tr(end.text));
     messageBox = box;
-    box->setIconPixmap(QPixmap(QLatin1String(end.iconPath)));
-    box->setText(tr(end.text));
-    box->setWindowTitle(tr(end.title));
     if (!summary.isEmpty())
         box->setInformativeText(summary.text());
 
-    if (audioOutputExists()) {
-        const QString path = SoundFile::eventSoundPath(QCoreApplication::applicationDirPath(),
-            SoundFile::dataFolders(), QLatin1String(end.soundName), QLocale::system().country());
-        qDebug().noquote() << "Playing" << path;
-        stopSound();
-        sound = new QSound(path);
-        sound->play();
-        if (QSettings().value(SettingsKeys::userWave, SettingsKeys::userWaveDefault).toBool())
-            QTimer::singleShot(userSoundDelayMs, this, &MainDialog::onPlayUserMP3);
-    }
+    if (playEventSound(QLatin1String(end.soundName))
+        && QSettings().value(SettingsKeys::userWave, SettingsKeys::userWaveDefault).toBool())
+        QTimer::singleShot(userSoundDelayMs, this, &MainDialog::onPlayUserMP3);
 
-    box->setStandardButtons(QMessageBox::Close);
-    // Modality first: QMessageBox resets its window flags when the modality is set.
-    box->setWindowModality(Qt::ApplicationModal);
-    box->setWindowFlags(box->windowFlags() | Qt::WindowStaysOnTopHint);
     connect(box, &QMessageBox::finished, this, [this, box] {
         // The box deletes itself later; it stops being the open box right now.
         if (messageBox == box)
@@ -622,6 +742,55 @@ void MainDialog::playSound(MainDialog::SoundPlayId id)
     });
     box->show();
     box->activateWindow();
+}
+
+// False when the machine has no audio output.
+bool MainDialog::playEventSound(const QString &soundName)
+{
+    if (!audioOutputExists())
+        return false;
+    const QString path = SoundFile::eventSoundPath(QCoreApplication::applicationDirPath(),
+        SoundFile::dataFolders(), soundName, QLocale::system().country());
+    qDebug().noquote() << "Playing" << path;
+    stopSound();
+    sound = new QSound(path);
+    sound->play();
+    return true;
+}
+
+// An alarm while a process runs: the box and the error sound of a failed process,
+// with the warning picture.
+QMessageBox *MainDialog::showAlarm(const QString &title, const QString &text)
+{
+    notifyIfAway(title, text);
+    activateWindow();
+    raise();
+    QMessageBox *box = newStayOnTopBox(QStringLiteral(":/icons/warning.png"), title, text);
+    playEventSound(QLatin1String(endsOfProcess[SoundError].soundName));
+    connect(box, &QMessageBox::finished, this, &MainDialog::stopSound);
+    box->show();
+    box->activateWindow();
+    return box;
+}
+
+void MainDialog::closeAlarmBoxes()
+{
+    delete linkLostBox;
+    for (const QPointer<QMessageBox> &box : qAsConst(guardBoxes))
+        delete box;
+    guardBoxes.clear();
+}
+
+// A user looking at another window learns of the event from the desktop too. A
+// window never shown (a benchmark, a test) has nobody to call.
+void MainDialog::notifyIfAway(const QString &title, const QString &text)
+{
+    if (!isVisible() || isActiveWindow())
+        return;
+    // The session bus is looked up at the first notification, not at start-up.
+    if (!notifier)
+        notifier = new DesktopNotifier(QDBusConnection::sessionBus(), this);
+    notifier->notify(title, text);
 }
 
 void MainDialog::endOfProcessBoxClosed()

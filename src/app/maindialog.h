@@ -3,6 +3,7 @@
 
 #include "demolinereader.h"
 #include "linesplitter.h"
+#include "processguard.h"
 #include "processrecorder.h"
 #include "processsummary.h"
 #include "recordingreplay.h"
@@ -16,11 +17,13 @@
 #include <QStringList>
 #include <QSystemTrayIcon>
 
+class DesktopNotifier;
 class EkranBalancer;
 class EkranData;
 class EkranGraph;
 class EkranVoltage;
 class QAction;
+class RecordingsWindow;
 class QActionGroup;
 class QMenu;
 class QMessageBox;
@@ -51,6 +54,9 @@ public:
     const Tervox3Data &record() const { return data; }
     const QList<int> &sampleHistory() const { return probki; }
     QMessageBox *endOfProcessBox() const;
+    RecordingsWindow *recordingsWindow() const;
+    // The open boxes of alarms during a process: link lost, then guard limits.
+    QList<QMessageBox *> alarmBoxes() const;
 
     // Replays a recording file through the window's own intake, as if the charger
     // sent it, at `speed` (ReplayClock). Refused, with a message box, while the charger
@@ -83,6 +89,8 @@ public slots:
     void iconActivated(QSystemTrayIcon::ActivationReason reason);
     void desktopResized(int screen);
     void exit_app();
+    // Opens the window of past processes, or raises it when it is open.
+    void showRecordings();
 
 private:
     void createActions();
@@ -100,6 +108,7 @@ private:
     void onSerialError(QSerialPort::SerialPortError error);
     void reopenPort();
     void setStatus(const QString &text);
+    void recordingsChanged();
     bool connectsAtStart() const;
     void explainPortFailure();
     void createReplayMenu();
@@ -110,6 +119,14 @@ private:
     void replayStateChanged();
     void showReplayStatus();
     bool linkInUse() const;
+    void linkSpokeAgain();
+    void showLinkLost();
+    void setReadOutsStale(bool stale);
+    void checkGuards();
+    bool playEventSound(const QString &soundName);
+    QMessageBox *showAlarm(const QString &title, const QString &text);
+    void closeAlarmBoxes();
+    void notifyIfAway(const QString &title, const QString &text);
 
     Ui::MainForm *form;
     QTimer *demoTimer;
@@ -125,6 +142,7 @@ private:
     EkranBalancer *ekranBalancer = nullptr;
     EkranVoltage *ekranVoltage = nullptr;
     QAction *actionSettings = nullptr;
+    QAction *actionRecordings = nullptr;
     QAction *actionGuards = nullptr;
     QAction *actionQuit = nullptr;
     QAction *actionOneCell = nullptr;
@@ -139,6 +157,8 @@ private:
     int lostCount = 0;
     QPointer<QMessageBox> messageBox;
     QPointer<QSound> sound;
+    // A window of its own, not a child: it may stay open beside the monitor.
+    QPointer<RecordingsWindow> recordings;
 
     // A link the user connected and has not disconnected: after a hang-up of the
     // device the port is reopened every reopenIntervalMs until the user disconnects.
@@ -179,6 +199,15 @@ private:
     QAction *actionReplayEnd = nullptr;
     QAction *actionReplayStop = nullptr;
     QActionGroup *replaySpeeds = nullptr;
+
+    // Watchfulness over a live process: its guards, the alarm boxes, and whether a
+    // line came since the link was connected (only then can read-outs go stale).
+    ProcessGuard guard;
+    bool guardingProcess = false;
+    bool lineSinceConnect = false;
+    QPointer<QMessageBox> linkLostBox;
+    QList<QPointer<QMessageBox>> guardBoxes;
+    DesktopNotifier *notifier = nullptr;
 };
 
 #endif // MAINDIALOG_H
