@@ -5,8 +5,11 @@
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTimer>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -46,6 +49,10 @@ private slots:
     void recordingChoice_data();
     void recordingChoice();
     void missingFileGivesEmptyRecording();
+    void recordingIsReadAsTheReplayGoes();
+    void pipeThatStaysOpenDoesNotHoldTheWindow();
+    void endlessDevices_data();
+    void endlessDevices();
 
 private:
     QString writeRecording(const QStringList &lines);
@@ -154,6 +161,12 @@ void TestDemo::recordingChoice_data()
     QTest::newRow("Discharge 4xLiFe") << "Discharge 4xLiFe" << 4 << int(Tervox3Data::Discharge);
     QTest::newRow("Charge 12xLiFe") << "Charge 12xLiFe" << 12 << int(Tervox3Data::Charge);
     QTest::newRow("Charge 8xNiCd") << "Charge 8xNiCd" << 8 << int(Tervox3Data::Charge);
+    // The short names, as the command-line tool takes them.
+    QTest::newRow("B04-7") << "B04-7" << 4 << int(Tervox3Data::Balancing);
+    QTest::newRow("C04-7") << "C04-7" << 4 << int(Tervox3Data::Charge);
+    QTest::newRow("D04-7") << "D04-7" << 4 << int(Tervox3Data::Discharge);
+    QTest::newRow("C12-7") << "C12-7" << 12 << int(Tervox3Data::Charge);
+    QTest::newRow("C08-1") << "C08-1" << 8 << int(Tervox3Data::Charge);
 }
 
 void TestDemo::recordingChoice()
@@ -177,6 +190,78 @@ void TestDemo::missingFileGivesEmptyRecording()
     tick(window);
     QCOMPARE(statusText(window), QStringLiteral("Not connected."));
     QCOMPARE(window.record().cellType, Tervox3Data::CellTypeNone);
+}
+
+// The window opens the recording but reads a line only when it replays it: what the
+// file holds by then is what plays.
+void TestDemo::recordingIsReadAsTheReplayGoes()
+{
+    const QString path = writeRecording({StatusLines::balancing(0), StatusLines::balancing(5)});
+    QSettings().setValue(SettingsKeys::testData, path);
+    MainDialog window;
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(StatusLines::discharge(0).toLatin1() + "\r\n" + StatusLines::discharge(5).toLatin1()
+        + "\r\n");
+    file.close();
+
+    tick(window);
+    QCOMPARE(int(window.record().mode), int(Tervox3Data::Discharge));
+    tick(window);
+    QCOMPARE(window.record().time, 5);
+    tick(window);
+    QCOMPARE(statusText(window), QStringLiteral("Not connected."));
+}
+
+// A pipe whose writer never closes it: the lines it has sent play, and the window
+// does not wait for an end that never comes.
+void TestDemo::pipeThatStaysOpenDoesNotHoldTheWindow()
+{
+    const QString fifo = dir.filePath(QStringLiteral("charger.fifo"));
+    QVERIFY(mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    const QString lines = writeRecording(
+        {StatusLines::balancing(0), StatusLines::balancing(5), StatusLines::balancing(10)});
+    QProcess writer;
+    writer.start(QStringLiteral("sh"),
+        {QStringLiteral("-c"), QStringLiteral("exec 3>\"$2\"; cat \"$1\" >&3; exec sleep 60"),
+            QStringLiteral("sh"), lines, fifo});
+    QVERIFY(writer.waitForStarted());
+    const auto stopWriter = qScopeGuard([&] {
+        writer.kill();
+        writer.waitForFinished();
+    });
+    QSettings().setValue(SettingsKeys::testData, fifo);
+
+    QElapsedTimer clock;
+    clock.start();
+    MainDialog window;
+    QVERIFY2(clock.elapsed() < 30000, "the window waited for the end of the pipe");
+    for (int time : {0, 5, 10}) {
+        tick(window);
+        QCOMPARE(window.record().time, time);
+    }
+}
+
+// Devices without end, one without line feeds: each replayed line costs a bounded
+// read, and the replay never reaches an end.
+void TestDemo::endlessDevices_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::newRow("zeros") << QStringLiteral("/dev/zero");
+    QTest::newRow("random bytes") << QStringLiteral("/dev/urandom");
+}
+
+void TestDemo::endlessDevices()
+{
+    QFETCH(QString, device);
+    if (!QFileInfo::exists(device))
+        QSKIP("no such device on this system");
+    QSettings().setValue(SettingsKeys::testData, device);
+    MainDialog window;
+    for (int i = 0; i < 50; ++i)
+        tick(window);
+    QCOMPARE(statusText(window), QStringLiteral("Tervox 3 demo mode"));
+    QVERIFY(demoTimer(window)->isActive());
 }
 
 QTEST_MAIN(TestDemo)

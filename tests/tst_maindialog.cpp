@@ -1,4 +1,6 @@
 #include "appstartup.h"
+#include "dialogguards.h"
+#include "elidedlabel.h"
 #include "maindialog.h"
 #include "settingskeys.h"
 #include "statuslines.h"
@@ -81,11 +83,14 @@ private slots:
     void samplesFollowTheScreens();
     void lineWithoutCellsAddsNoSample();
     void exitQuestionNoKeepsWindow();
+    void guardsMenuOpensGuardsDialog();
     void closingTheWindowClosesTheBox();
     void windowKeepsItsSizeWithAnyRecord_data();
     void windowKeepsItsSizeWithAnyRecord();
     void absurdValuesAreShownWithoutCrash_data();
     void absurdValuesAreShownWithoutCrash();
+    void longStatusTextKeepsTheWidth_data();
+    void longStatusTextKeepsTheWidth();
 };
 
 void TestMainDialog::initTestCase()
@@ -110,8 +115,8 @@ void TestMainDialog::windowAfterStart()
     const QList<QAction *> barItems = window.menuBar()->actions();
     QCOMPARE(menuTexts(barItems), (QStringList {"Quit", "Menu"}));
     QCOMPARE(menuTexts(barItems.at(1)->menu()->actions()),
-        (QStringList {
-            "Connect", "Disconnect", "Stop", "One Cell", "Settings", "Replay…", "About"}));
+        (QStringList {"Connect", "Disconnect", "Stop", "One Cell", "Settings", "Guards", "Replay…",
+            "About"}));
 }
 
 void TestMainDialog::menuInDemoMode()
@@ -120,7 +125,7 @@ void TestMainDialog::menuInDemoMode()
     MainDialog window;
     const QList<QAction *> barItems = window.menuBar()->actions();
     QCOMPARE(menuTexts(barItems.at(1)->menu()->actions()),
-        (QStringList {"One Cell", "Settings", "Replay…", "About"}));
+        (QStringList {"One Cell", "Settings", "Guards", "Replay…", "About"}));
     QCOMPARE(statusText(window), QStringLiteral("Tervox 3 demo mode"));
 }
 
@@ -350,6 +355,24 @@ void TestMainDialog::exitQuestionNoKeepsWindow()
     QVERIFY(window.isVisible());
 }
 
+void TestMainDialog::guardsMenuOpensGuardsDialog()
+{
+    MainDialog window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QString opened;
+    QTimer::singleShot(0, [&opened] {
+        auto *dialog = qobject_cast<DialogGuards *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        opened = dialog->windowTitle();
+        dialog->reject();
+    });
+    QAction *guards = window.menuBar()->actions().at(1)->menu()->actions().at(5);
+    QCOMPARE(guards->text(), QStringLiteral("Guards"));
+    guards->trigger();
+    QCOMPARE(opened, QStringLiteral("Guards"));
+}
+
 void TestMainDialog::closingTheWindowClosesTheBox()
 {
     MainDialog window;
@@ -439,6 +462,40 @@ void TestMainDialog::absurdValuesAreShownWithoutCrash()
         tabs->setCurrentIndex(tab);
         QVERIFY(!window.grab().isNull());
     }
+}
+
+void TestMainDialog::longStatusTextKeepsTheWidth_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::newRow("serial by id") << QStringLiteral(
+        "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
+    QTest::newRow("10000 characters") << QStringLiteral("/dev/") + QString(9995, QLatin1Char('x'));
+}
+
+// A port name that does not fit is shortened on screen; the window keeps its width.
+void TestMainDialog::longStatusTextKeepsTheWidth()
+{
+    QFETCH(QString, port);
+    QSettings().setValue(SettingsKeys::btPort, port);
+    MainDialog window;
+    window.resize(240, 320);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QMetaObject::invokeMethod(&window, "onConnect"));
+    // The window follows a new minimum size once its layout has run.
+    QTest::qWait(100);
+
+    QVERIFY(window.minimumSizeHint().width() <= 240);
+    QCOMPARE(window.size(), QSize(240, 320));
+    const auto *label = window.findChild<ElidedLabel *>(QStringLiteral("statusLabel"));
+    QVERIFY(label);
+    const QString full = QStringLiteral("Cannot open port ") + port;
+    QCOMPARE(label->text(), full);
+    QCOMPARE(label->toolTip(), full);
+    const QString shown = label->shownText();
+    QVERIFY2(shown.startsWith(QStringLiteral("Cannot open")), qPrintable(shown));
+    QVERIFY(shown.contains(QChar(0x2026)));
+    QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
 }
 
 QTEST_MAIN(TestMainDialog)

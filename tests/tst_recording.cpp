@@ -43,6 +43,7 @@ private slots:
     void init();
     void cleanup();
     void twoProcessesGiveTwoFiles();
+    void noiseAndLinesAfterTheEndAreLeftOut();
     void switchedOffRecordsNothing();
     void unwritableFolderKeepsMonitoring();
     void demoModeRecordsNothing();
@@ -103,6 +104,28 @@ void TestRecording::twoProcessesGiveTwoFiles()
     QCOMPARE(files.size(), 2);
     QVERIFY(files.at(0).endsWith(QStringLiteral("_B04-7.acp")));
     QVERIFY(files.at(1).endsWith(QStringLiteral("_D04-7.acp")));
+    QCOMPARE(contentOf(files.at(0)), wire(balancing));
+    QCOMPARE(contentOf(files.at(1)), wire(discharge));
+}
+
+// Radio noise between the lines is not recorded; a garbled status line is. After the
+// end marker the file is finished: nothing lands in it, not even a line like a status line.
+void TestRecording::noiseAndLinesAfterTheEndAreLeftOut()
+{
+    const QString garbled = QStringLiteral("#04B07____B1,00007,garbled");
+    const QStringList balancing {StatusLines::balancing(0), StatusLines::balancing(5), garbled,
+        StatusLines::balancing(10, QStringLiteral("__M_B"))};
+    const QStringList discharge {
+        StatusLines::discharge(0), StatusLines::discharge(5), StatusLines::discharge(7)};
+    const QByteArray noise = "x9!~ noise of the link\r\n";
+    const QByteArray bytes = wire(balancing.mid(0, 2)) + noise + wire(balancing.mid(2)) + noise
+        + wire({garbled, QStringLiteral("#")}) + wire(discharge);
+    MainDialog window;
+    connectAndSend(window, bytes, 7);
+    QVERIFY(QMetaObject::invokeMethod(&window, "onDisconnect"));
+
+    const QStringList files = recordingFiles();
+    QCOMPARE(files.size(), 2);
     QCOMPARE(contentOf(files.at(0)), wire(balancing));
     QCOMPARE(contentOf(files.at(1)), wire(discharge));
 }

@@ -2,6 +2,7 @@
 
 #include "demorecordings.h"
 #include "dialogabout.h"
+#include "dialogguards.h"
 #include "dialogsettings.h"
 #include "ekranbalancer.h"
 #include "ekrandata.h"
@@ -18,7 +19,6 @@
 #include <QAudioDeviceInfo>
 #include <QCloseEvent>
 #include <QDebug>
-#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
@@ -29,7 +29,6 @@
 #include <QSettings>
 #include <QSound>
 #include <QTabBar>
-#include <QTextStream>
 #include <QTimer>
 
 namespace {
@@ -134,6 +133,7 @@ QMessageBox *MainDialog::endOfProcessBox() const
 void MainDialog::createActions()
 {
     actionSettings = new QAction(tr("Settings"), this);
+    actionGuards = new QAction(tr("Guards"), this);
     actionQuit = new QAction(tr("Quit"), this);
     actionOneCell = new QAction(tr("One Cell"), this);
     actionOneCell->setCheckable(true);
@@ -145,6 +145,7 @@ void MainDialog::createActions()
     actionReplay->setObjectName(QStringLiteral("actionReplay"));
 
     connect(actionSettings, &QAction::triggered, this, &MainDialog::onSettings);
+    connect(actionGuards, &QAction::triggered, this, &MainDialog::onGuards);
     connect(actionOneCell, &QAction::triggered, this, &MainDialog::onOnecell);
     if (!demoMode) {
         connect(actionConnect, &QAction::triggered, this, &MainDialog::onConnect);
@@ -162,7 +163,7 @@ void MainDialog::createMenu()
     auto *menu = new QMenu(QStringLiteral("Menu"), this);
     if (!demoMode)
         menu->addActions({actionConnect, actionDisconnect, actionStop});
-    menu->addActions({actionOneCell, actionSettings, actionReplay, actionAbout});
+    menu->addActions({actionOneCell, actionSettings, actionGuards, actionReplay, actionAbout});
     menuBar()->addMenu(menu);
 }
 
@@ -199,9 +200,12 @@ void MainDialog::createScreens()
     tabs->show();
 }
 
+// The label shows as much of the text as fits its width; the whole text, such as a
+// long device path, is in its tooltip.
 void MainDialog::setStatus(const QString &text)
 {
     form->statusLabel->setText(text);
+    form->statusLabel->setToolTip(text);
 }
 
 void MainDialog::closeEvent(QCloseEvent *event)
@@ -265,6 +269,12 @@ void MainDialog::onSettings()
     }
 }
 
+void MainDialog::onGuards()
+{
+    DialogGuards dialog(this);
+    dialog.exec();
+}
+
 void MainDialog::onAbout()
 {
     DialogAbout dialog(nullptr);
@@ -291,6 +301,9 @@ void MainDialog::parseData(QString linia)
         startNewProcess();
     recordLine(linia);
     summary.addLine(data);
+    // What comes after the end marker, noise or not, belongs to no finished process.
+    if (ProcessStart::hasEndMarker(data))
+        finishRecording();
 
     updateScreens();
 
@@ -344,10 +357,18 @@ void MainDialog::startNewProcess()
         recorder.finish();
 }
 
+// A status line begins with '#'; the noise of a radio link begins with anything and
+// is left out, so a recording keeps what could be the charger's lines.
 void MainDialog::recordLine(const QString &line)
 {
-    if (recordingProcess)
+    if (recordingProcess && line.startsWith(QLatin1Char('#')))
         recorder.appendLine(line);
+}
+
+void MainDialog::finishRecording()
+{
+    recordingProcess = false;
+    recorder.finish();
 }
 
 void MainDialog::updateScreens()
@@ -405,8 +426,7 @@ void MainDialog::onDisconnect()
     // While the link is being reopened after a hang-up the user still sees it as connected.
     const bool wasConnected = serial->isOpen() || linkWanted;
     linkWanted = false;
-    recordingProcess = false;
-    recorder.finish();
+    finishRecording();
     if (wasConnected) {
         if (serial->isOpen())
             serial->close();
@@ -479,17 +499,8 @@ void MainDialog::startDemo()
 {
     const QString fileName = DemoRecordings::fileFor(
         QSettings().value(SettingsKeys::testData, SettingsKeys::testDataDefault).toString());
-    demoLines.clear();
-    QFile file(fileName);
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QTextStream stream(&file);
-        while (!stream.atEnd())
-            demoLines.append(stream.readLine().trimmed());
-        file.close();
-    } else {
+    if (!demoRecording.open(fileName))
         qDebug() << "nie można otworzyć pliku " << fileName;
-    }
-    demoIndex = 0;
     newProcess = true;
     probki.clear();
     setStatus(tr("Tervox 3 demo mode"));
@@ -498,9 +509,8 @@ void MainDialog::startDemo()
 
 void MainDialog::demoTimer5sTick()
 {
-    if (demoIndex < demoLines.size()) {
-        const QString line = demoLines.at(demoIndex);
-        ++demoIndex;
+    QString line;
+    if (demoRecording.readLine(&line)) {
         parseData(line);
         return;
     }
@@ -511,7 +521,7 @@ void MainDialog::demoTimer5sTick()
 
 void MainDialog::demoTimer20sTick()
 {
-    demoIndex = 0;
+    demoRecording.restart();
     // A replay holds the screens: the demo goes on when it stops.
     if (replay->isActive()) {
         savedIntake.demoRunning = true;

@@ -1,6 +1,7 @@
 #ifndef MAINDIALOG_H
 #define MAINDIALOG_H
 
+#include "demolinereader.h"
 #include "linesplitter.h"
 #include "processrecorder.h"
 #include "processsummary.h"
@@ -65,6 +66,7 @@ private slots:
     void demoTimer20sTick();
     void lostTimerTick();
     void onSettings();
+    void onGuards();
     void onOnecell();
     void onConnect();
     void onDisconnect();
@@ -90,6 +92,7 @@ private:
     void stopSound();
     void startNewProcess();
     void recordLine(const QString &line);
+    void finishRecording();
     void applyPortSettings();
     void onSerialError(QSerialPort::SerialPortError error);
     void reopenPort();
@@ -106,8 +109,8 @@ private:
     Ui::MainForm *form;
     QTimer *demoTimer;
     QTimer *lostTimer;
-    int demoIndex = 0;
-    QStringList demoLines;
+    // The demo recording, read line by line as the replay goes.
+    DemoLineReader demoRecording;
     bool demoMode = false;
     Tervox3Data data;
     QList<int> probki;
@@ -117,6 +120,7 @@ private:
     EkranBalancer *ekranBalancer = nullptr;
     EkranVoltage *ekranVoltage = nullptr;
     QAction *actionSettings = nullptr;
+    QAction *actionGuards = nullptr;
     QAction *actionQuit = nullptr;
     QAction *actionOneCell = nullptr;
     QAction *actionConnect = nullptr;

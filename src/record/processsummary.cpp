@@ -67,7 +67,14 @@ QString ProcessSummary::text() const
                      .arg(locale.toString(m_lowestCell / 1000.0, 'f', 3),
                          locale.toString(m_highestCell / 1000.0, 'f', 3),
                          locale.toString(cellSpread()));
+    if (!m_guardCrossings.isEmpty())
+        lines << tr("Guards crossed:") << m_guardCrossings;
     return lines.join(QLatin1Char('\n'));
+}
+
+void ProcessSummary::addGuardCrossing(const QString &description, int secondsSinceStart)
+{
+    m_guardCrossings << tr("after %1: %2").arg(formatDuration(secondsSinceStart), description);
 }
 
 QString ProcessSummary::formatDuration(int seconds)

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 // The figures of one charge, discharge or balancing process, gathered line by line:
 // how long it ran, the charge and energy it moved, its highest temperature and
@@ -39,8 +40,13 @@ public:
     int highestCellVoltage() const { return m_highestCell; }
     int cellSpread() const { return int(qint64(m_highestCell) - m_lowestCell); }
 
+    // A guard limit the process went above, seconds after its first line.
+    void addGuardCrossing(const QString &description, int secondsSinceStart);
+    const QStringList &guardCrossings() const { return m_guardCrossings; }
+
     // A few lines for a person: duration, charge, energy, and temperature and cells
-    // when the process has them. Numbers in the default locale.
+    // when the process has them, then the guards it crossed and when. Numbers in the
+    // default locale.
     QString text() const;
 
     // "1:03:14" for 3794 s.
@@ -64,6 +70,7 @@ private:
     bool m_hasCells = false;
     int m_lowestCell = 0;
     int m_highestCell = 0;
+    QStringList m_guardCrossings;
 };
 
 #endif // PROCESSSUMMARY_H

@@ -29,8 +29,9 @@ QStringList DemoRecordings::names()
 
 QString DemoRecordings::fileFor(const QString &testData)
 {
+    const QString byShortName = QStringLiteral(":/files/%1.acp").arg(testData);
     for (const auto &recording : recordings()) {
-        if (recording.first == testData)
+        if (recording.first == testData || recording.second == byShortName)
             return recording.second;
     }
     return testData;

@@ -110,12 +110,18 @@ QString spoolInto(QIODevice *input, QTemporaryFile &spool)
     if (!spool.open())
         return RecordingCsv::tr("cannot create a temporary file: %1").arg(spool.errorString());
     QByteArray chunk(SpoolChunk, Qt::Uninitialized);
+    qint64 total = 0;
     for (;;) {
         const qint64 count = input->read(chunk.data(), chunk.size());
         if (count < 0)
             return RecordingCsv::tr("cannot read: %1").arg(input->errorString());
         if (count == 0 && (input->atEnd() || !input->waitForReadyRead(-1)))
             break;
+        total += count;
+        if (total > RecordingCsv::MaxPipedInput)
+            return RecordingCsv::tr("the piped input is longer than %1 MiB; save it to a file "
+                                    "and export the file")
+                .arg(RecordingCsv::MaxPipedInput / (1024 * 1024));
         if (spool.write(chunk.constData(), count) != count)
             return RecordingCsv::tr("cannot write a temporary file: %1").arg(spool.errorString());
     }
@@ -131,7 +137,7 @@ RecordingCsv::Result RecordingCsv::write(QIODevice *input, QIODevice *output)
     if (!input->isSequential())
         return writeSeekable(input, output);
     // A pipe gives its bytes once: they go to a temporary file first, which keeps
-    // the memory bounded whatever the input's size.
+    // the memory bounded; the copy is bounded too, so an endless pipe cannot fill the disk.
     QTemporaryFile spool;
     const QString problem = spoolInto(input, spool);
     if (problem.isEmpty())

@@ -26,8 +26,12 @@ public:
         int cellColumns = 0; // cells with voltage and balance columns
     };
 
+    // Bytes of a pipe copied at most: some 400 000 status lines, weeks of recording.
+    static constexpr qint64 MaxPipedInput = 64 * 1024 * 1024;
+
     // Reads the input twice, first for the number of cell columns; a pipe is copied to
-    // a temporary file for that. Writes the header and the rows to output.
+    // a temporary file for that, up to MaxPipedInput bytes, beyond which the export
+    // fails. Writes the header and the rows to output.
     static Result write(QIODevice *input, QIODevice *output);
 
     // The most cells in use on any line with per-cell data (flag5 'B'), at most 16.

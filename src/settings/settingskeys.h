@@ -17,6 +17,19 @@ public:
     static inline const QString testData = QStringLiteral("test_data");
     static inline const QString recordProcesses = QStringLiteral("record_processes");
 
+    // The guards of a live process, in a group of their own. Each guard has an action
+    // ("off", "warn" or "stop") and a limit; the cell voltage has one limit per
+    // chemistry, named by the chemistry in lower case.
+    static inline const QString guardTemperature = QStringLiteral("guard/temperature");
+    static inline const QString guardTemperatureMax = QStringLiteral("guard/temperature_max_c");
+    static inline const QString guardCellVoltage = QStringLiteral("guard/cell_voltage");
+    static inline const QString guardCellVoltageMaxPrefix
+        = QStringLiteral("guard/cell_voltage_max_mv_");
+    static inline const QString guardCellSpread = QStringLiteral("guard/cell_spread");
+    static inline const QString guardCellSpreadMax = QStringLiteral("guard/cell_spread_max_mv");
+    static inline const QString guardProcessTime = QStringLiteral("guard/process_time");
+    static inline const QString guardProcessTimeMax = QStringLiteral("guard/process_time_max_min");
+
     static inline const QString btPortDialogDefault = QStringLiteral("COM1");
     static inline const QString btPortLinkDefault = QStringLiteral("COM2");
     static inline const QString graphTimeDefault = QStringLiteral("60min");

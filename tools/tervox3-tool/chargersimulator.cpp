@@ -6,9 +6,10 @@ constexpr int EndMarkerPosition = 8;
 
 } // namespace
 
-ChargerSimulator::ChargerSimulator(const QStringList &lines)
-    : m_lines(lines)
+ChargerSimulator::ChargerSimulator(QIODevice *recording)
+    : m_reader(recording)
 {
+    readAhead();
 }
 
 QStringList ChargerSimulator::receive(const QByteArray &bytes)
@@ -34,12 +35,27 @@ QByteArray ChargerSimulator::nextLine()
 {
     if (atEnd())
         return QByteArray();
-    QString line = m_lines.at(m_next++);
+    QString line = m_next;
+    ++m_sent;
     if (m_stopRequested) {
         line = withAbortMarker(line);
         m_stopSent = true;
+    } else {
+        readAhead();
     }
     return line.toLatin1() + "\r\n";
+}
+
+void ChargerSimulator::readAhead()
+{
+    m_hasNext = false;
+    while (m_reader.readLine()) {
+        if (!m_reader.line().isEmpty()) {
+            m_next = m_reader.text();
+            m_hasNext = true;
+            return;
+        }
+    }
 }
 
 QString ChargerSimulator::withAbortMarker(const QString &line)

@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QVector>
 
+#include <cstdio>
 #include <limits>
 
 namespace {
@@ -59,17 +60,12 @@ QString processHeading(int number, const Process &process)
         .arg(endText(summary.endMarker()));
 }
 
-// The charger's own pace: each line after the wait its time stamp gives, divided by
-// the speed; a line that does not parse has no time stamp and follows at once.
-QVector<qint64> pacedDelays(const QStringList &lines, double speed)
+// The charger's own pace: a line after the wait its time stamp gives, divided by the
+// speed; a line that does not parse has no time stamp and follows at once.
+qint64 pacedDelay(ReplayClock &clock, const QString &line)
 {
-    ReplayClock clock(speed);
-    QVector<qint64> delays;
-    delays.reserve(lines.size());
     Tervox3Data data;
-    for (const QString &line : lines)
-        delays << (data.parse(line) ? clock.delayBefore(data.time) : 0);
-    return delays;
+    return data.parse(line) ? clock.delayBefore(data.time) : 0;
 }
 
 // The picture of process `number` (1-based) of `count`: OUT.png for the only one,
@@ -91,14 +87,6 @@ QString processWhen(const QString &fileName, int number, int count)
         return start.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     const QString name = QFileInfo(fileName).completeBaseName();
     return count == 1 ? name : ToolCommands::tr("%1 #%2").arg(name).arg(number);
-}
-
-QVector<qint64> fixedDelays(const QStringList &lines, int interval)
-{
-    QVector<qint64> delays(lines.size(), interval);
-    if (!delays.isEmpty())
-        delays[0] = 0;
-    return delays;
 }
 
 } // namespace
@@ -207,35 +195,28 @@ int ToolCommands::play(const QStringList &arguments)
     const QString device = positional.first();
     const QString name = positional.value(1, defaultRecording());
 
-    QStringList lines;
-    if (!loadLines(name, &lines))
+    QFile file;
+    if (!openRecording(file, name))
         return Failure;
+    ChargerSimulator simulator(&file);
+    if (simulator.hasError())
+        return failure(tr("cannot read %1: %2").arg(name, simulator.errorString()));
+    if (simulator.atEnd())
+        return failure(tr("%1 holds no line to send").arg(name));
     QSerialPort port;
     if (!openPort(port, device))
         return Failure;
-    return simulate(port, lines,
-        parser.isSet(speedOption) ? pacedDelays(lines, speed) : fixedDelays(lines, interval));
-}
-
-bool ToolCommands::loadLines(const QString &name, QStringList *lines)
-{
-    QFile file;
-    if (!openRecording(file, name))
-        return false;
-    RecordingReader reader(&file);
-    while (reader.readLine()) {
-        if (!reader.line().isEmpty())
-            *lines << reader.text();
-    }
-    if (reader.hasError()) {
-        failure(tr("cannot read %1: %2").arg(name, reader.errorString()));
-        return false;
-    }
-    if (lines->isEmpty()) {
-        failure(tr("%1 holds no line to send").arg(name));
-        return false;
-    }
-    return true;
+    ReplayClock clock(speed);
+    const bool paced = parser.isSet(speedOption);
+    const auto delayOfNext = [&]() -> qint64 {
+        if (paced)
+            return pacedDelay(clock, simulator.pendingLine());
+        return simulator.linesSent() == 0 ? 0 : interval;
+    };
+    const int result = simulate(port, simulator, delayOfNext);
+    if (result == Success && simulator.hasError())
+        return failure(tr("cannot read %1: %2").arg(name, simulator.errorString()));
+    return result;
 }
 
 bool ToolCommands::openPort(QSerialPort &port, const QString &device)
@@ -259,16 +240,14 @@ bool ToolCommands::openPort(QSerialPort &port, const QString &device)
 // Sends each line after its delay, until the recording or the process (after "#STOP")
 // ends, or the device fails.
 int ToolCommands::simulate(
-    QSerialPort &port, const QStringList &lines, const QVector<qint64> &delays)
+    QSerialPort &port, ChargerSimulator &simulator, const std::function<qint64()> &delayOfNext)
 {
-    ChargerSimulator simulator(lines);
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
     const auto waitForNext = [&] {
-        timer.start(int(qBound<qint64>(
-            0, delays.value(simulator.linesSent()), std::numeric_limits<int>::max())));
+        timer.start(int(qBound<qint64>(0, delayOfNext(), std::numeric_limits<int>::max())));
     };
     const auto sendNext = [&] {
         const QByteArray bytes = simulator.nextLine();
@@ -314,7 +293,8 @@ int ToolCommands::csv(const QStringList &arguments)
            "flag1, flag3 (the end marker) and flag4, voltage, current, temperature, energy,\n"
            "resistance and, for lines with per-cell data, each cell's voltage and balancing\n"
            "level. Empty fields: temperature and resistance not measured, cells without data.\n"
-           "FILE may be a pipe, such as /dev/stdin."));
+           "FILE may be a pipe, such as /dev/stdin, of up to %1 MiB.")
+            .arg(RecordingCsv::MaxPipedInput / (1024 * 1024)));
     const QCommandLineOption outputOption({QStringLiteral("o"), QStringLiteral("output")},
         tr("Write to this file instead of the standard output."), QStringLiteral("out"));
     parser.addOption(outputOption);
@@ -529,10 +509,25 @@ bool ToolCommands::openFileArgument(QCommandLineParser &parser, const QStringLis
 bool ToolCommands::openRecording(QFile &file, const QString &name)
 {
     file.setFileName(RecordingReader::resolve(name));
-    if (file.open(QIODevice::ReadOnly))
+    if (file.open(QIODevice::ReadOnly)) {
+        if (file.isSequential())
+            reopenAsStream(file);
         return true;
+    }
     failure(tr("cannot open %1: %2").arg(name, file.errorString()));
     return false;
+}
+
+// A file opened by its name waits on a pipe until a read is filled or the pipe
+// ends; opened as a C stream it hands over whatever has arrived, so the lines of a
+// pipe are read as they come.
+void ToolCommands::reopenAsStream(QFile &file)
+{
+    FILE *stream = std::fopen(QFile::encodeName(file.fileName()).constData(), "rb");
+    if (!stream)
+        return;
+    file.close();
+    file.open(stream, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
 }
 
 // QCommandLineParser names the running program in its usage line; a command's help

@@ -5,8 +5,10 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
-#include <QVector>
 
+#include <functional>
+
+class ChargerSimulator;
 class QCommandLineParser;
 class QFile;
 class QIODevice;
@@ -46,10 +48,11 @@ private:
     bool openFileArgument(QCommandLineParser &parser, const QStringList &arguments, QFile &file,
         QString *name, int *exitCode);
     bool openRecording(QFile &file, const QString &name);
-    bool loadLines(const QString &name, QStringList *lines);
+    static void reopenAsStream(QFile &file);
     bool openPort(QSerialPort &port, const QString &device);
-    // delays: the wait in ms before each line, the first one's included.
-    int simulate(QSerialPort &port, const QStringList &lines, const QVector<qint64> &delays);
+    // delayOfNext: the wait in ms before the line the simulator sends next.
+    int simulate(
+        QSerialPort &port, ChargerSimulator &simulator, const std::function<qint64()> &delayOfNext);
     QString helpText(const QCommandLineParser &parser, const QString &usageName) const;
     int usageError(const QString &message);
     int failure(const QString &message);

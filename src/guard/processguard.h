@@ -1,0 +1,72 @@
+#ifndef PROCESSGUARD_H
+#define PROCESSGUARD_H
+
+#include "tervox3data.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QVector>
+
+// Watches the lines of one live process against limits the user sets: pack
+// temperature, highest cell voltage per chemistry, cell spread and process time.
+// Each guard reports a process once, on the first line that goes above its limit, so
+// a pack that stays hot raises one alarm and not one per line.
+class ProcessGuard
+{
+    Q_DECLARE_TR_FUNCTIONS(ProcessGuard)
+
+public:
+    enum Guard { Temperature, CellVoltage, CellSpread, ProcessTime, GuardCount };
+    enum Action { Off, Warn, WarnAndStop };
+
+    static constexpr int ChemistryCount = Tervox3Data::CellTypeNone;
+
+    struct Limits
+    {
+        Limits();
+
+        Action action[GuardCount];
+        int maxTemperature;                 // 0.1 degree Celsius
+        int maxCellVoltage[ChemistryCount]; // mV, by Tervox3Data::CellType
+        int maxCellSpread;                  // mV
+        int maxProcessTime;                 // minutes
+    };
+
+    // A guard that a line goes above. Values and limits in the guard's unit: 0.1
+    // degree Celsius, mV, mV or seconds.
+    struct Crossing
+    {
+        Guard guard;
+        Action action;
+        int value;
+        int limit;
+        int time; // seconds since the first line of the process
+    };
+
+    explicit ProcessGuard(const Limits &limits = Limits());
+
+    void setLimits(const Limits &limits);
+    const Limits &limits() const { return m_limits; }
+
+    // Every guard may alarm again, from the next line on.
+    void startProcess();
+
+    // The guards this line goes above that have not alarmed in this process yet.
+    QVector<Crossing> check(const Tervox3Data &line);
+
+    static bool asksToStop(const QVector<Crossing> &crossings);
+
+    // "Cell voltage 4.262 V above the limit of 4.250 V", numbers in the default locale.
+    static QString describe(const Crossing &crossing);
+    static QString guardName(Guard guard);
+
+private:
+    bool measure(Guard guard, const Tervox3Data &line, int *value, int *limit) const;
+
+    Limits m_limits;
+    bool m_alarmed[GuardCount] = {};
+    bool m_hasFirstLine = false;
+    int m_firstTime = 0;
+};
+
+#endif // PROCESSGUARD_H
