@@ -1,14 +1,20 @@
 // Prints what the monitor's hot paths cost: the line parser, one status line
-// through the whole window (parse, four screens, the visible tab painted), and one
-// paint of the graph with a long history. Run: build/bench/bench_pipeline
+// through the whole window (parse, four screens, the visible tab painted), one live
+// line on each tab (the event loop paints what the line made dirty), and one paint
+// of the graph with a long history. The window has the application's style sheet
+// and font. Run: QT_QPA_PLATFORM=offscreen build/bench/bench_pipeline
+#include "appstartup.h"
 #include "graphview.h"
 #include "maindialog.h"
 #include "settingskeys.h"
 #include "tervox3data.h"
 #include "testsupport.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QLoggingCategory>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -76,6 +82,111 @@ private:
     QImage canvas;
 };
 
+// Counts the widgets of a window that get a paint event.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget &window)
+    {
+        window.installEventFilter(this);
+        for (QWidget *child : window.findChildren<QWidget *>())
+            child->installEventFilter(this);
+    }
+
+    void reset() { painted.clear(); }
+    int widgets() const { return painted.size(); }
+    bool contains(const QObject *widget) const { return painted.contains(widget); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted.insert(watched);
+        return false;
+    }
+
+private:
+    QSet<const QObject *> painted;
+};
+
+// The window as it runs: shown at its real size, each line followed by the event
+// loop, which lays out and paints whatever the line made dirty.
+class LiveFixture
+{
+public:
+    LiveFixture()
+        : lines(recordingLines(QStringLiteral(":/files/B04-7.acp")))
+    {
+        window.resize(240, 320);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            qFatal("the window is not shown");
+        tabs = window.findChild<QTabWidget *>(QStringLiteral("mainTabWidget"));
+        for (const char *name :
+            {"dataType", "dataMode", "dataVoltage", "dataCurrent", "dataBalancer", "dataTemp",
+                "dataBalancerPower", "dataResistance", "dataTime", "dataEnergy"})
+            readouts << window.findChild<QLabel *>(QLatin1String(name));
+    }
+
+    struct Tab
+    {
+        QVector<qint64> costs;         // ns per line
+        QVector<qint64> paintedCounts; // widgets painted per line
+        int readoutsPainted = 0;       // Data read-outs painted, over all lines
+        int readoutsChanged = 0;       // Data read-outs whose text changed
+        int readoutsNeedless = 0;      // Data read-outs painted with the same text
+    };
+
+    // Every line but the first, which starts the process, passes count times.
+    Tab run(int tab, int passes)
+    {
+        Tab result;
+        PaintCounter counter(window);
+        QElapsedTimer timer;
+        for (int pass = 0; pass < passes; ++pass) {
+            passLine(0);
+            tabs->setCurrentIndex(tab);
+            QTest::qWait(20); // the start of the process lays out and paints the window
+            for (int i = 1; i < lines.size() - 1; ++i) {
+                const QStringList before = readoutTexts();
+                counter.reset();
+                timer.start();
+                passLine(i);
+                result.costs << timer.nsecsElapsed();
+                result.paintedCounts << counter.widgets();
+                const QStringList after = readoutTexts();
+                for (int k = 0; k < readouts.size(); ++k) {
+                    result.readoutsChanged += before.at(k) != after.at(k);
+                    result.readoutsPainted += counter.contains(readouts.at(k));
+                    result.readoutsNeedless
+                        += counter.contains(readouts.at(k)) && before.at(k) == after.at(k);
+                }
+            }
+        }
+        return result;
+    }
+
+private:
+    void passLine(int index)
+    {
+        QMetaObject::invokeMethod(&window, "parseData", Q_ARG(QString, lines.at(index)));
+        QCoreApplication::processEvents();
+    }
+
+    QStringList readoutTexts() const
+    {
+        QStringList texts;
+        for (const QLabel *label : readouts)
+            texts << label->text();
+        return texts;
+    }
+
+    MainDialog window;
+    const QStringList lines;
+    QTabWidget *tabs = nullptr;
+    QList<QLabel *> readouts;
+};
+
 // A graph view holding a long history, as after hours of a process.
 class GraphFixture
 {
@@ -116,6 +227,10 @@ private slots:
 void BenchPipeline::initTestCase()
 {
     TestSupport::isolateSettings();
+    // Every pass through a recording starts with a lost end, which the window logs.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    AppStartup::applyFont();
+    AppStartup::applyStyleSheet(*qApp, QCoreApplication::applicationDirPath());
 }
 
 // The figures, printed once: throughput of the parser and median costs.
@@ -147,6 +262,23 @@ void BenchPipeline::figures()
     qInfo("pipeline: median %.3f ms per line over %d lines, every tab in turn "
           "(target under 0.8 ms, 1 %% of a line's 83 ms on the wire)",
         medianOf(lineCosts) / 1e6, int(lineCosts.size()));
+
+    {
+        LiveFixture live;
+        const char *const tabNames[] = {"Data", "Graph", "Balancer", "Voltage"};
+        for (int tab = 0; tab < 4; ++tab) {
+            const LiveFixture::Tab figures = live.run(tab, 10);
+            QVector<qint64> painted = figures.paintedCounts;
+            qInfo("live line, %-8s tab: median %.3f ms, %.0f widgets painted (median) over %d "
+                  "lines (target at most 0.15 ms)",
+                tabNames[tab], medianOf(figures.costs) / 1e6, medianOf(painted),
+                int(figures.costs.size()));
+            if (tab == 0)
+                qInfo("live line, Data tab: %d read-outs painted, %d read-out texts changed, %d "
+                      "painted with an unchanged text (target 0)",
+                    figures.readoutsPainted, figures.readoutsChanged, figures.readoutsNeedless);
+        }
+    }
 
     GraphFixture graph;
     QVector<qint64> paintCosts;

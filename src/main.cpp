@@ -1,17 +1,27 @@
 #include "appstartup.h"
+#include "commandlineoptions.h"
 #include "maindialog.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    int exitStatus = 0;
+    if (CommandLineOptions::answerWithoutDisplay(argc, argv, &exitStatus))
+        return exitStatus;
+
+    AppStartup::useRasterWidgetsOnly();
     QApplication app(argc, argv);
     AppStartup::applyIdentity();
+    // Parsed after QApplication has taken its own options (-platform, -style) away.
+    CommandLineOptions options;
+    if (options.parse(QCoreApplication::arguments()) != CommandLineOptions::Run)
+        return options.report();
     AppStartup::applyFont();
     AppStartup::applyStyleSheet(app, QCoreApplication::applicationDirPath());
     QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
 
-    MainDialog window(nullptr);
+    MainDialog window(options.startOptions(), nullptr);
     window.resize(240, 320);
     window.show();
     return app.exec();

@@ -66,7 +66,9 @@ void TestAppStartup::identity()
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("tervox3-monitor"));
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("2.10"));
     QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Kavrin"));
-    QVERIFY(QCoreApplication::organizationDomain().endsWith(QStringLiteral(".example")));
+    QCOMPARE(QCoreApplication::organizationDomain(), QStringLiteral("kavrin.example"));
+    // The installed desktop entry's name, reverse-DNS under the organisation's domain.
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("example.kavrin.Tervox3Monitor"));
 }
 
 void TestAppStartup::embeddedStyleSheetByDefault()

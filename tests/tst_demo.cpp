@@ -49,6 +49,7 @@ private slots:
     void recordingChoice_data();
     void recordingChoice();
     void missingFileGivesEmptyRecording();
+    void commandLineRecordingWinsAndIsNotStored();
     void recordingIsReadAsTheReplayGoes();
     void pipeThatStaysOpenDoesNotHoldTheWindow();
     void endlessDevices_data();
@@ -262,6 +263,27 @@ void TestDemo::endlessDevices()
         tick(window);
     QCOMPARE(statusText(window), QStringLiteral("Tervox 3 demo mode"));
     QVERIFY(demoTimer(window)->isActive());
+}
+
+// --demo on the command line: demo mode with that recording, even when the store
+// says neither, and the store stays as it was.
+void TestDemo::commandLineRecordingWinsAndIsNotStored()
+{
+    QSettings().setValue(SettingsKeys::demoMode, false);
+    QSettings().setValue(SettingsKeys::testData, QStringLiteral("Charge 8xNiCd"));
+    StartOptions start;
+    start.demoRecording = QStringLiteral(":/files/C12-7.acp");
+    start.connect = true;
+    MainDialog window(start);
+    QCOMPARE(statusText(window), QStringLiteral("Tervox 3 demo mode"));
+    window.show();
+    tick(window);
+    QCOMPARE(int(window.record().cellCount), 12);
+    // Demo mode never opens the port, not even when asked to connect.
+    QTest::qWait(50);
+    QCOMPARE(statusText(window), QStringLiteral("Tervox 3 demo mode"));
+    QCOMPARE(QSettings().value(SettingsKeys::demoMode).toBool(), false);
+    QCOMPARE(QSettings().value(SettingsKeys::testData).toString(), QStringLiteral("Charge 8xNiCd"));
 }
 
 QTEST_MAIN(TestDemo)

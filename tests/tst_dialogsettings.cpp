@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTranslator>
@@ -120,6 +121,8 @@ private slots:
     void cancelWritesNothing_data();
     void cancelWritesNothing();
     void okWithoutPortStoresEmptyText();
+    void typedPortIsStored_data();
+    void typedPortIsStored();
 };
 
 void TestDialogSettings::initTestCase()
@@ -162,6 +165,7 @@ void TestDialogSettings::form()
         const char *field;
     } rows[] = {
         {"label", "BT port:", "cbBtPort"},
+        {nullptr, nullptr, "cbConnectAtStart"},
         {nullptr, nullptr, "cbDemo"},
         {nullptr, nullptr, "cbVibrator"},
         {nullptr, nullptr, "cbPlay"},
@@ -189,11 +193,14 @@ void TestDialogSettings::form()
     QCOMPARE(checkBox(dialog, "cbVibrator")->text(), QStringLiteral("Vibrator at the end"));
     QCOMPARE(checkBox(dialog, "cbPlay")->text(), QStringLiteral("Play mp3's"));
     QCOMPARE(checkBox(dialog, "cbRecord")->text(), QStringLiteral("Record processes"));
+    QCOMPARE(checkBox(dialog, "cbConnectAtStart")->text(), QStringLiteral("Connect at start"));
     QVERIFY(checkBox(dialog, "cbVibrator")->isHidden());
-    for (const char *shown : {"cbDemo", "cbPlay", "cbRecord"})
+    for (const char *shown : {"cbConnectAtStart", "cbDemo", "cbPlay", "cbRecord"})
         QVERIFY2(!checkBox(dialog, shown)->isHidden(), shown);
 
-    QVERIFY(!portCombo(dialog)->isEditable());
+    // Any device path can be typed; typing adds nothing to the discovered list.
+    QVERIFY(portCombo(dialog)->isEditable());
+    QCOMPARE(portCombo(dialog)->insertPolicy(), QComboBox::NoInsert);
     QVERIFY(!timeCombo(dialog)->isEditable());
     QCOMPARE(comboItems(timeCombo(dialog)), times);
     QCOMPARE(listItems(recordingList(dialog)), recordings);
@@ -273,65 +280,75 @@ void TestDialogSettings::loadAndAcceptUnchanged_data()
     QTest::addColumn<bool>("vibrator");
     QTest::addColumn<bool>("play");
     QTest::addColumn<bool>("record");
+    QTest::addColumn<bool>("connectAtStart");
 
     const QStringList com1to3 {"COM1", "COM2", "COM3"};
     const QString balancing = recordings.at(0);
 
     QTest::newRow("empty store") << com1to3 << QVariantMap() << "COM1"
-                                 << "60min" << 0 << balancing << false << false << false << true;
+                                 << "60min" << 0 << balancing << false << false << false << true
+                                 << false;
     QTest::newRow("empty store, no COM1")
         << QStringList {"COM2", "COM3"} << QVariantMap() << QString() << "60min" << 0 << balancing
-        << false << false << false << true;
+        << false << false << false << true << false;
     QTest::newRow("stored port selected")
         << com1to3 << QVariantMap {{"bt_port", "COM3"}, {"graph_time", "15min"}} << "COM3"
-        << "15min" << 0 << balancing << false << false << false << true;
+        << "15min" << 0 << balancing << false << false << false << true << false;
+    // A stored port the system does not list stays as typed, and OK keeps it.
     QTest::newRow("stored port not present")
-        << QStringList {"COM3", "COM4"} << QVariantMap {{"bt_port", "COM5"}} << QString() << "60min"
-        << 0 << balancing << false << false << false << true;
+        << QStringList {"COM3", "COM4"} << QVariantMap {{"bt_port", "COM5"}} << "COM5"
+        << "60min" << 0 << balancing << false << false << false << true << false;
+    QTest::newRow("stored device path")
+        << com1to3 << QVariantMap {{"bt_port", "/dev/serial/by-id/usb-Tervox_3-if00"}}
+        << "/dev/serial/by-id/usb-Tervox_3-if00"
+        << "60min" << 0 << balancing << false << false << false << true << false;
     QTest::newRow("port differs in case")
-        << com1to3 << QVariantMap {{"bt_port", "com3"}} << QString() << "60min" << 0 << balancing
-        << false << false << false << true;
+        << com1to3 << QVariantMap {{"bt_port", "com3"}} << "com3"
+        << "60min" << 0 << balancing << false << false << false << true << false;
     QTest::newRow("stored empty port is not the default")
         << com1to3 << QVariantMap {{"bt_port", ""}} << QString() << "60min" << 0 << balancing
-        << false << false << false << true;
+        << false << false << false << true << false;
     QTest::newRow("unknown time text")
         << com1to3 << QVariantMap {{"graph_time", "45min"}} << "COM1" << QString() << 0 << balancing
-        << false << false << false << true;
+        << false << false << false << true << false;
     QTest::newRow("time differs in case")
         << com1to3 << QVariantMap {{"graph_time", "30MIN"}} << "COM1" << QString() << 0 << balancing
-        << false << false << false << true;
+        << false << false << false << true << false;
     QTest::newRow("recording part, lower case")
         << com1to3 << QVariantMap {{"test_data", "charge"}} << "COM1"
-        << "60min" << 1 << "Charge 4xLiFe" << false << false << false << true;
+        << "60min" << 1 << "Charge 4xLiFe" << false << false << false << true << false;
     QTest::newRow("recording part shared by three")
         << com1to3 << QVariantMap {{"test_data", "4xLiFe"}} << "COM1"
-        << "60min" << 0 << balancing << false << false << false << true;
+        << "60min" << 0 << balancing << false << false << false << true << false;
     QTest::newRow("recording empty text")
         << com1to3 << QVariantMap {{"test_data", ""}} << "COM1"
-        << "60min" << 0 << balancing << false << false << false << true;
+        << "60min" << 0 << balancing << false << false << false << true << false;
     QTest::newRow("recording upper case")
         << com1to3 << QVariantMap {{"test_data", "NICD"}} << "COM1"
-        << "60min" << 4 << "Charge 8xNiCd" << false << false << false << true;
+        << "60min" << 4 << "Charge 8xNiCd" << false << false << false << true << false;
     QTest::newRow("recording full name")
         << com1to3 << QVariantMap {{"test_data", "Charge 12xLiFe"}} << "COM1"
-        << "60min" << 3 << "Charge 12xLiFe" << false << false << false << true;
+        << "60min" << 3 << "Charge 12xLiFe" << false << false << false << true << false;
     // No recording contains it: none current, and OK keeps the stored name.
     QTest::newRow("recording unknown")
         << com1to3 << QVariantMap {{"test_data", "Charge 3xLiPo"}} << "COM1"
-        << "60min" << -1 << "Charge 3xLiPo" << false << false << false << true;
+        << "60min" << -1 << "Charge 3xLiPo" << false << false << false << true << false;
     QTest::newRow("vibrator carried through")
         << com1to3 << QVariantMap {{"vibrator_at_end", true}} << "COM1"
-        << "60min" << 0 << balancing << false << true << false << true;
+        << "60min" << 0 << balancing << false << true << false << true << false;
     QTest::newRow("flags flipped")
         << com1to3
         << QVariantMap {{"demo_mode", true}, {"user_wave", true}, {"record_processes", false}}
         << "COM1"
-        << "60min" << 0 << balancing << true << false << true << false;
+        << "60min" << 0 << balancing << true << false << true << false << false;
+    QTest::newRow("connect at start")
+        << com1to3 << QVariantMap {{"connect_at_start", true}} << "COM1"
+        << "60min" << 0 << balancing << false << false << false << true << true;
     QTest::newRow("flags as the store's texts")
         << com1to3
         << QVariantMap {{"demo_mode", "true"}, {"vibrator_at_end", "true"}, {"user_wave", "false"}}
         << "COM1"
-        << "60min" << 0 << balancing << true << true << false << true;
+        << "60min" << 0 << balancing << true << true << false << true << false;
 }
 
 void TestDialogSettings::loadAndAcceptUnchanged()
@@ -346,6 +363,7 @@ void TestDialogSettings::loadAndAcceptUnchanged()
     QFETCH(bool, vibrator);
     QFETCH(bool, play);
     QFETCH(bool, record);
+    QFETCH(bool, connectAtStart);
     store(stored);
 
     DialogSettings dialog(ports);
@@ -359,6 +377,7 @@ void TestDialogSettings::loadAndAcceptUnchanged()
     QCOMPARE(checkBox(dialog, "cbVibrator")->isChecked(), vibrator);
     QCOMPARE(checkBox(dialog, "cbPlay")->isChecked(), play);
     QCOMPARE(checkBox(dialog, "cbRecord")->isChecked(), record);
+    QCOMPARE(checkBox(dialog, "cbConnectAtStart")->isChecked(), connectAtStart);
     QCOMPARE(storeContents(), stored); // loading writes nothing
 
     clickButton(dialog, QDialogButtonBox::Ok);
@@ -371,6 +390,7 @@ void TestDialogSettings::loadAndAcceptUnchanged()
         {SettingsKeys::userWave, play},
         {SettingsKeys::testData, recordingStored},
         {SettingsKeys::recordProcesses, record},
+        {SettingsKeys::connectAtStart, connectAtStart},
     };
     const QVariantMap after = storeContents();
     QCOMPARE(after.keys(), written.keys());
@@ -458,6 +478,38 @@ void TestDialogSettings::okWithoutPortStoresEmptyText()
     // The empty text is now the stored choice: "COM1" is no longer preselected.
     const DialogSettings dialog(QStringList {"COM1"});
     QCOMPARE(portCombo(dialog)->currentIndex(), -1);
+}
+
+void TestDialogSettings::typedPortIsStored_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("rfcomm device") << "/dev/rfcomm0";
+    QTest::newRow("device by id") << "/dev/serial/by-id/usb-FTDI_FT232R-if00-port0";
+    // A prefix of a listed port must not be completed into it.
+    QTest::newRow("prefix of a listed name") << "/dev/ttyS";
+    QTest::newRow("listed name in other case") << "/DEV/TTYS0";
+}
+
+void TestDialogSettings::typedPortIsStored()
+{
+    QFETCH(QString, typed);
+    store({{"bt_port", "/dev/ttyS0"}, {"connect_at_start", false}});
+    {
+        DialogSettings dialog(QStringList {"/dev/ttyS0", "/dev/ttyS1"});
+        QComboBox *combo = portCombo(dialog);
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo->lineEdit(), typed);
+        checkBox(dialog, "cbConnectAtStart")->setChecked(true);
+        clickButton(dialog, QDialogButtonBox::Ok);
+        // The discovered list is left as it was.
+        QCOMPARE(comboItems(combo), (QStringList {"/dev/ttyS0", "/dev/ttyS1"}));
+    }
+    QCOMPARE(QSettings().value(SettingsKeys::btPort).toString(), typed);
+    QCOMPARE(QSettings().value(SettingsKeys::connectAtStart).toBool(), true);
+
+    // Shown again as stored at the next opening.
+    const DialogSettings dialog(QStringList {"/dev/ttyS0"});
+    QCOMPARE(portCombo(dialog)->currentText(), typed);
 }
 
 QTEST_MAIN(TestDialogSettings)

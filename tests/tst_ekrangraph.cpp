@@ -169,7 +169,10 @@ void TestEkranGraph::layout()
     QLabel *arrow = label(*screen, "graphVoltageDelta");
     QCOMPARE(arrow->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     QCOMPARE(arrow->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
-    QCOMPARE(arrow->minimumSize(), QSize(7, 9));
+    // Fixed at the height the style sheet gives it, so that a new arrow repaints
+    // the arrow alone instead of laying out the window again.
+    QCOMPARE(arrow->minimumSize(), QSize(7, 18));
+    QCOMPARE(arrow->maximumSize(), QSize(7, 18));
     QCOMPARE(arrow->layoutDirection(), Qt::LeftToRight);
     QVERIFY(arrow->testAttribute(Qt::WA_SetLayoutDirection));
     QCOMPARE(arrow->pixmap(Qt::ReturnByValue).toImage(), imageOf(unchangedIcon));

@@ -274,7 +274,7 @@ void TestResources::treeHoldsExactlyTheResourceFiles()
             "application-qvga.qss", "application-vga.qss", "nostyle.qss"}));
     QCOMPARE(sortedEntries(QStringLiteral(":/icons")),
         QStringList({"cancel.png", "error.png", "finish.png", "ic_launcher.ico", "tervox3.png",
-            "wdol.png", "wgore.png", "wnic.png"}));
+            "warning.png", "wdol.png", "wgore.png", "wnic.png"}));
 }
 
 void TestResources::styleSheetFiles()
@@ -318,6 +318,7 @@ void TestResources::images_data()
     QTest::newRow("finish") << QStringLiteral(":/icons/finish.png") << QSize(64, 64);
     QTest::newRow("error") << QStringLiteral(":/icons/error.png") << QSize(64, 64);
     QTest::newRow("cancel") << QStringLiteral(":/icons/cancel.png") << QSize(64, 64);
+    QTest::newRow("warning") << QStringLiteral(":/icons/warning.png") << QSize(64, 64);
     QTest::newRow("wgore") << QStringLiteral(":/icons/wgore.png") << QSize(7, 9);
     QTest::newRow("wdol") << QStringLiteral(":/icons/wdol.png") << QSize(7, 9);
     QTest::newRow("wnic") << QStringLiteral(":/icons/wnic.png") << QSize(7, 9);
@@ -395,7 +396,11 @@ void TestResources::endOfProcessPicturesDifferByColour()
     const int finish = hue(":/icons/finish.png");
     const int error = hue(":/icons/error.png");
     const int cancel = hue(":/icons/cancel.png");
+    const int warning = hue(":/icons/warning.png");
     QVERIFY2(finish >= 80 && finish <= 160, qPrintable(QString::number(finish)));
+    // Amber: yellower than the orange of an aborted process.
+    QVERIFY2(warning >= 42 && warning <= 60 && warning > cancel + 8,
+        qPrintable(QStringLiteral("%1 %2").arg(warning).arg(cancel)));
     QVERIFY2(error <= 15 || error >= 345, qPrintable(QString::number(error)));
     QVERIFY2(cancel >= 20 && cancel <= 50, qPrintable(QString::number(cancel)));
 }

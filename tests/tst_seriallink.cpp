@@ -5,6 +5,7 @@
 #include "testsupport.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QSerialPort>
 #include <QtTest>
 
@@ -15,6 +16,21 @@ namespace {
 QString statusText(const MainDialog &window)
 {
     return window.findChild<QLabel *>(QStringLiteral("statusLabel"))->text();
+}
+
+QList<QMessageBox *> portProblemBoxes(const MainDialog &window)
+{
+    return window.findChildren<QMessageBox *>(QStringLiteral("portProblemBox"));
+}
+
+// The open window explaining a failed open; null when there is none.
+QMessageBox *portProblemBox(const MainDialog &window)
+{
+    for (QMessageBox *box : portProblemBoxes(window)) {
+        if (box->isVisible())
+            return box;
+    }
+    return nullptr;
 }
 
 void invoke(MainDialog &window, const char *slot, int times = 1)
@@ -48,6 +64,11 @@ private slots:
     void hangUpIsSurvived();
     void failedConnectAfterHangUpStopsWatching();
     void garbageAndOverLongLinesAreSurvived();
+    void missingDeviceIsExplained();
+    void portHeldByAnotherProgramIsExplained();
+    void connectAtStart_data();
+    void connectAtStart();
+    void commandLinePortIsNotStored();
 
 private:
     bool openChargerEnd();
@@ -271,6 +292,109 @@ void TestSerialLink::garbageAndOverLongLinesAreSurvived()
     send("\r\n" + StatusLines::balancing(0).toLatin1() + "\r\n");
     QTRY_COMPARE(window.record().cellCount, 4);
     QCOMPARE(window.sampleHistory().size(), 1);
+}
+
+void TestSerialLink::missingDeviceIsExplained()
+{
+    const QString missing = dir->filePath(QStringLiteral("rfcomm7"));
+    QSettings().setValue(SettingsKeys::btPort, missing);
+    MainDialog window;
+    window.show();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot open port")));
+    invoke(window, "onConnect");
+    QCOMPARE(statusText(window), QStringLiteral("Cannot open port ") + missing);
+    QMessageBox *box = portProblemBox(window);
+    QVERIFY(box);
+    QVERIFY(!box->isModal());
+    QVERIFY(box->informativeText().contains(QStringLiteral("There is no device ") + missing));
+    QVERIFY(box->informativeText().contains(QStringLiteral("rfcomm bind")));
+
+    // One window per Connect: a second attempt replaces the first.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot open port")));
+    invoke(window, "onConnect");
+    QTRY_COMPARE(portProblemBoxes(window).size(), 1);
+    QVERIFY(portProblemBox(window));
+}
+
+void TestSerialLink::portHeldByAnotherProgramIsExplained()
+{
+    // Another program (here this test) has the monitor's end open and locked.
+    QSerialPort other(pty->monitorEnd);
+    QVERIFY(other.open(QIODevice::ReadWrite));
+    MainDialog window;
+    window.show();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot open port")));
+    invoke(window, "onConnect");
+    QCOMPARE(statusText(window), QStringLiteral("Cannot open port ") + pty->monitorEnd);
+    QMessageBox *box = portProblemBox(window);
+    QVERIFY(box);
+    const QString holder
+        = QStringLiteral("tst_seriallink (process %1)").arg(QCoreApplication::applicationPid());
+    QVERIFY2(box->informativeText().contains(QStringLiteral("in use by ") + holder),
+        qPrintable(box->informativeText()));
+    QVERIFY(!window.findChild<QTimer *>(QStringLiteral("lostTimer"))->isActive());
+
+    // Once the other program lets go, Connect works and explains nothing.
+    other.close();
+    box->close();
+    invoke(window, "onConnect");
+    QCOMPARE(statusText(window), QStringLiteral("Connected to ") + pty->monitorEnd);
+    QTRY_VERIFY(portProblemBoxes(window).isEmpty());
+}
+
+void TestSerialLink::connectAtStart_data()
+{
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<bool>("commandLine");
+    QTest::addColumn<bool>("connects");
+
+    QTest::newRow("neither") << false << false << false;
+    QTest::newRow("setting") << true << false << true;
+    QTest::newRow("command line") << false << true << true;
+}
+
+void TestSerialLink::connectAtStart()
+{
+    QFETCH(bool, stored);
+    QFETCH(bool, commandLine);
+    QFETCH(bool, connects);
+    QSettings().setValue(SettingsKeys::connectAtStart, stored);
+    StartOptions start;
+    start.connect = commandLine;
+    MainDialog window(start);
+    // Not before the window is shown.
+    QTest::qWait(20);
+    QCOMPARE(statusText(window), QStringLiteral("Not connected."));
+    window.show();
+    const QString connected = QStringLiteral("Connected to ") + pty->monitorEnd;
+    if (connects) {
+        QTRY_COMPARE(statusText(window), connected);
+        send(StatusLines::balancing(0).toLatin1() + "\r\n");
+        QTRY_COMPARE(window.record().cellCount, 4);
+    } else {
+        QTest::qWait(100);
+        QCOMPARE(statusText(window), QStringLiteral("Not connected."));
+    }
+    // Showing the window again does not connect again.
+    invoke(window, "onDisconnect");
+    window.hide();
+    window.show();
+    QTest::qWait(50);
+    QVERIFY(!statusText(window).startsWith(QStringLiteral("Connected")));
+}
+
+void TestSerialLink::commandLinePortIsNotStored()
+{
+    QSettings().setValue(SettingsKeys::btPort, QStringLiteral("/dev/stored-port"));
+    StartOptions start;
+    start.port = pty->monitorEnd;
+    MainDialog window(start);
+    invoke(window, "onConnect");
+    QCOMPARE(statusText(window), QStringLiteral("Connected to ") + pty->monitorEnd);
+    send(StatusLines::balancing(0).toLatin1() + "\r\n");
+    QTRY_COMPARE(window.record().cellCount, 4);
+    QCOMPARE(
+        QSettings().value(SettingsKeys::btPort).toString(), QStringLiteral("/dev/stored-port"));
 }
 
 QTEST_MAIN(TestSerialLink)

@@ -1,4 +1,5 @@
 #include "chargersimulator.h"
+#include "processsummary.h"
 #include "ptypair.h"
 #include "recordingfiles.h"
 #include "statuslines.h"
@@ -30,12 +31,16 @@ struct Run
     QString err;
 };
 
-// input: what the tool reads from its standard input, a pipe.
-Run runTool(const QStringList &arguments, const QByteArray &input = QByteArray())
+// input: what the tool reads from its standard input, a pipe. configHome: the folder
+// of the monitor's settings the tool reads, when not the test's own.
+Run runTool(const QStringList &arguments, const QByteArray &input = QByteArray(),
+    const QString &configHome = QString())
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    if (!configHome.isEmpty())
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
     process.setProcessEnvironment(environment);
     process.start(toolPath, arguments);
     if (process.waitForStarted())
@@ -159,6 +164,7 @@ private slots:
     void csvFromPipe();
     void summaryOfRecording();
     void summarySplitsProcessesLikeTheMonitor();
+    void summaryListsGuardsCrossed();
     void checkOfRecording();
     void awkwardFiles_data();
     void awkwardFiles();
@@ -168,6 +174,7 @@ private slots:
     void playWithoutDevice();
     void playOverPtyPair();
     void playPacedBySpeed();
+    void playDropsAfterLines();
     void playSendsFromAPipeAsLinesCome();
     void csvOfEndlessPipeStops();
     void plotEachEmbeddedRecording_data();
@@ -235,6 +242,8 @@ void TestTervox3Tool::usageErrors_data()
                                    << QStringLiteral("the speed must be a number above 0");
     QTest::newRow("speed not a number") << QStringList {"play", "/dev/null", "--speed", "fast"}
                                         << QStringLiteral("the speed must be a number above 0");
+    QTest::newRow("drop after a negative count") << QStringList {"play", "/dev/null",
+        "--drop-after", "-1"} << QStringLiteral("--drop-after needs a whole number of lines");
     QTest::newRow("speed and interval") << QStringList {"play", "/dev/null", "--speed", "10",
         "--interval", "50"} << QStringLiteral("--interval and --speed cannot be used together");
 }
@@ -326,6 +335,50 @@ void TestTervox3Tool::summarySplitsProcessesLikeTheMonitor()
             "Process 4: Charge 12xLiFe, lines 304-482, no end marker"}));
     QVERIFY(run.out.contains(QStringLiteral("Charge: 173 mAh\nEnergy: ")));
     QCOMPARE(run.out.count(QStringLiteral("Charge: 4459 mAh")), 2);
+}
+
+// With the monitor's guards at 23 degrees and a 5 mV spread, the C04-7 charge goes
+// above both; the summary says when, counted from its first line.
+void TestTervox3Tool::summaryListsGuardsCrossed()
+{
+    const QString configHome = m_dir.filePath(QStringLiteral("guarded-config"));
+    QVERIFY(QDir().mkpath(configHome + QStringLiteral("/Kavrin")));
+    QVERIFY(writeFile(configHome + QStringLiteral("/Kavrin/tervox3-monitor.conf"),
+        "[guard]\ntemperature_max_c=23\ncell_spread=warn\ncell_spread_max_mv=5\n"));
+
+    QFile recording(QStringLiteral(":/files/C04-7.acp"));
+    QVERIFY(recording.open(QIODevice::ReadOnly));
+    int firstTime = -1;
+    int hotAfter = -1;
+    while (!recording.atEnd()) {
+        const QList<QByteArray> fields = recording.readLine().split(',');
+        const int time = fields.at(1).toInt();
+        if (firstTime < 0)
+            firstTime = time;
+        if (hotAfter < 0 && fields.at(4).toInt() > 230)
+            hotAfter = time - firstTime;
+    }
+    QVERIFY(hotAfter > 0);
+
+    const Run run = runTool({"summary", "C04-7"}, QByteArray(), configHome);
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = run.out.trimmed().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 9);
+    QCOMPARE(lines.at(6), QStringLiteral("Guards crossed:"));
+    // The spread is above 5 mV from the first line on.
+    QVERIFY2(QRegularExpression(
+                 QStringLiteral("^after 0:00:00: Cell spread \\d+ mV above the limit of 5 mV$"))
+                 .match(lines.at(7))
+                 .hasMatch(),
+        qPrintable(lines.at(7)));
+    QVERIFY2(
+        lines.at(8).startsWith(
+            QStringLiteral("after %1: Temperature ").arg(ProcessSummary::formatDuration(hotAfter))),
+        qPrintable(lines.at(8)));
+    QVERIFY(lines.at(8).endsWith(QStringLiteral(" °C above the limit of 23.0 °C")));
+
+    // Without guard settings, the monitor's defaults: nothing crossed.
+    QVERIFY(!runTool({"summary", "C04-7"}).out.contains(QStringLiteral("Guards crossed")));
 }
 
 void TestTervox3Tool::checkOfRecording()
@@ -577,6 +630,46 @@ void TestTervox3Tool::playPacedBySpeed()
     const qint64 longGap = arrivals.at(3) - arrivals.at(2);
     QVERIFY2(shortGaps >= 150 && shortGaps < 450, qPrintable(QString::number(shortGaps)));
     QVERIFY2(longGap >= 500 && longGap < 1200, qPrintable(QString::number(longGap)));
+}
+
+// Out of radio range: two lines, then silence with the device still open; the tool
+// still hears the monitor.
+void TestTervox3Tool::playDropsAfterLines()
+{
+    if (!PtyPair::available())
+        QSKIP("socat is not installed");
+    PtyPair pty(m_dir.path());
+    QVERIFY(pty.start());
+    QSerialPort monitor(pty.monitorEnd);
+    QVERIFY2(monitor.open(QIODevice::ReadWrite), qPrintable(monitor.errorString()));
+
+    QProcess tool;
+    tool.start(
+        toolPath, {"play", pty.chargerEnd, "C04-7", "--interval", "50", "--drop-after", "2"});
+    QVERIFY(tool.waitForStarted());
+    QByteArray pending;
+    QVERIFY(!readLine(monitor, pending).isEmpty());
+    QVERIFY(!readLine(monitor, pending).isEmpty());
+    QTest::qWait(600);
+    QVERIFY(!monitor.waitForReadyRead(100));
+    QCOMPARE(pending + monitor.readAll(), QByteArray());
+    QCOMPARE(tool.state(), QProcess::Running);
+
+    monitor.write("#STOP\r\n");
+    QVERIFY(monitor.waitForBytesWritten(5000));
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray printed;
+    while (!printed.contains("<< #STOP") && clock.elapsed() < 5000) {
+        tool.waitForReadyRead(100);
+        printed += tool.readAllStandardOutput();
+    }
+    QVERIFY2(printed.contains("-- silent after 2 lines"), printed.constData());
+    QVERIFY2(printed.contains("<< #STOP"), printed.constData());
+    QCOMPARE(printed.count(">> "), 2);
+    QVERIFY(!monitor.waitForReadyRead(300));
+    tool.terminate();
+    QVERIFY(tool.waitForFinished(5000));
 }
 
 // A pipe that has not ended: its lines are sent as they come, not at its end.

@@ -6,12 +6,19 @@
 #include <QFile>
 #include <QFontDatabase>
 
+void AppStartup::useRasterWidgetsOnly()
+{
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
+}
+
 void AppStartup::applyIdentity()
 {
     QCoreApplication::setApplicationName(QStringLiteral("tervox3-monitor"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("2.10"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TERVOX3_VERSION));
     QCoreApplication::setOrganizationDomain(QStringLiteral("kavrin.example"));
     QCoreApplication::setOrganizationName(QStringLiteral("Kavrin"));
+    // The desktop entry's name: Wayland compositors find the window's icon through it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TERVOX3_APP_ID));
 }
 
 void AppStartup::applyFont()

@@ -10,6 +10,11 @@ class QApplication;
 class AppStartup
 {
 public:
+    // Before the application object exists: the widgets paint into memory only, so
+    // the toolkit's OpenGL stack (some 40 ms and 50 MB with a software rasteriser)
+    // is never loaded for a window that does not use it.
+    static void useRasterWidgetsOnly();
+
     static void applyIdentity();
 
     // Prefers a font with the narrow metrics the style sheet's pixel sizes were made

@@ -4,6 +4,7 @@
 #include "settingskeys.h"
 #include "ui_dialogsettings.h"
 
+#include <QCompleter>
 #include <QSettings>
 
 DialogSettings::DialogSettings(QWidget *parent)
@@ -40,10 +41,8 @@ void DialogSettings::load()
 {
     const QSettings settings;
     const Qt::MatchFlags exactText = Qt::MatchExactly | Qt::MatchCaseSensitive;
-    // A port or time text missing from its list leaves the list without a selection.
-    ui->cbBtPort->setCurrentIndex(ui->cbBtPort->findText(
-        settings.value(SettingsKeys::btPort, SettingsKeys::btPortDialogDefault).toString(),
-        exactText));
+    loadPort(settings);
+    // A time text missing from its list leaves the list without a selection.
     ui->cbTime->setCurrentIndex(ui->cbTime->findText(
         settings.value(SettingsKeys::graphTime, SettingsKeys::graphTimeDefault).toString(),
         exactText));
@@ -62,6 +61,27 @@ void DialogSettings::load()
     ui->cbRecord->setChecked(
         settings.value(SettingsKeys::recordProcesses, SettingsKeys::recordProcessesDefault)
             .toBool());
+    ui->cbConnectAtStart->setChecked(
+        settings.value(SettingsKeys::connectAtStart, SettingsKeys::connectAtStartDefault).toBool());
+}
+
+// Any device path may be typed into the port box, so a stored port that the system
+// does not list (an unbound rfcomm device, a socat pty) is shown as typed, and OK
+// keeps it. With nothing stored, the default is offered only when it is listed.
+void DialogSettings::loadPort(const QSettings &settings)
+{
+    // Matched case-sensitively: "com3" is not "COM3".
+    ui->cbBtPort->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    if (!settings.contains(SettingsKeys::btPort)) {
+        ui->cbBtPort->setCurrentIndex(ui->cbBtPort->findText(
+            SettingsKeys::btPortDialogDefault, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        return;
+    }
+    const QString stored = settings.value(SettingsKeys::btPort).toString();
+    const int listed = ui->cbBtPort->findText(stored, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    ui->cbBtPort->setCurrentIndex(listed);
+    if (listed < 0)
+        ui->cbBtPort->setEditText(stored);
 }
 
 void DialogSettings::accept()
@@ -75,6 +95,7 @@ void DialogSettings::accept()
     const QListWidgetItem *recording = ui->testData->currentItem();
     settings.setValue(SettingsKeys::testData, recording ? recording->text() : storedTestData);
     settings.setValue(SettingsKeys::recordProcesses, ui->cbRecord->isChecked());
+    settings.setValue(SettingsKeys::connectAtStart, ui->cbConnectAtStart->isChecked());
     // Readers after the dialog closes (graph window, demo restart) must see the new values.
     settings.sync();
     QDialog::accept();

@@ -4,13 +4,15 @@
 #include <QDialog>
 #include <QStringList>
 
+class QSettings;
+
 namespace Ui {
 class DialogSettings;
 }
 
-// The user's choices of charger port, demo mode and recording, process recording,
-// user sound and graph time window. Filled from the settings store when built and
-// written back only on OK; the only writer of the store.
+// The user's choices of charger port (listed or typed), connecting at start, demo mode and
+// recording, process recording, user sound and graph time window. Filled from the settings store
+// when built and written back only on OK; the only writer of the store.
 class DialogSettings : public QDialog
 {
     Q_OBJECT
@@ -32,6 +34,7 @@ public slots:
 private:
     void fillPorts(const QStringList &discoveredPorts);
     void load();
+    void loadPort(const QSettings &settings);
 
     Ui::DialogSettings *ui;
     // The stored recording name as read, written back unchanged when it names no

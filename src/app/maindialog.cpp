@@ -1,6 +1,7 @@
 #include "maindialog.h"
 
 #include "demorecordings.h"
+#include "desktopnotifier.h"
 #include "dialogabout.h"
 #include "dialogguards.h"
 #include "dialogsettings.h"
@@ -8,11 +9,14 @@
 #include "ekrandata.h"
 #include "ekrangraph.h"
 #include "ekranvoltage.h"
+#include "guardsettings.h"
+#include "portfailure.h"
 #include "processrecorder.h"
 #include "processstart.h"
 #include "replayclock.h"
 #include "settingskeys.h"
 #include "soundfile.h"
+#include "stalelook.h"
 #include "ui_mainform.h"
 
 #include <QActionGroup>
@@ -63,6 +67,22 @@ const EndOfProcess endsOfProcess[] = {
         QT_TRANSLATE_NOOP("MainDialog", "End"), "end"},
 };
 
+// A box of the kind that announces the end of a process: it stays on top, needs no
+// nested event loop, and deletes itself when it closes.
+QMessageBox *newStayOnTopBox(const QString &iconPath, const QString &title, const QString &text)
+{
+    auto *box = new QMessageBox;
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setIconPixmap(QPixmap(iconPath));
+    box->setText(text);
+    box->setWindowTitle(title);
+    box->setStandardButtons(QMessageBox::Close);
+    // Modality first: QMessageBox resets its window flags when the modality is set.
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setWindowFlags(box->windowFlags() | Qt::WindowStaysOnTopHint);
+    return box;
+}
+
 bool audioOutputExists()
 {
     return !QAudioDeviceInfo::availableDevices(QAudio::AudioOutput).isEmpty();
@@ -71,6 +91,11 @@ bool audioOutputExists()
 } // namespace
 
 MainDialog::MainDialog(QWidget *parent)
+    : MainDialog(StartOptions(), parent)
+{
+}
+
+MainDialog::MainDialog(const StartOptions &startOptions, QWidget *parent)
     : QMainWindow(parent,
         Qt::Window | Qt::WindowSystemMenuHint | Qt::MSWindowsFixedSizeDialogHint
             | Qt::WindowStaysOnTopHint)
@@ -79,13 +104,15 @@ MainDialog::MainDialog(QWidget *parent)
     , lostTimer(new QTimer(this))
     , serial(new QSerialPort(this))
     , reopenTimer(new QTimer(this))
+    , start(startOptions)
     , replay(new RecordingReplay(this))
 {
     auto *central = new QWidget(this);
     form->setupUi(central);
     setCentralWidget(central);
 
-    demoMode = QSettings().value(SettingsKeys::demoMode, SettingsKeys::demoModeDefault).toBool();
+    demoMode = !start.demoRecording.isEmpty()
+        || QSettings().value(SettingsKeys::demoMode, SettingsKeys::demoModeDefault).toBool();
     setWindowTitle(QStringLiteral("Tervox 3 Monitor"));
 
     connect(serial, &QSerialPort::readyRead, this, &MainDialog::onDataReceived);
@@ -122,12 +149,26 @@ MainDialog::~MainDialog()
     if (!demoMode)
         onDisconnect();
     delete messageBox;
+    closeAlarmBoxes();
     delete form;
 }
 
 QMessageBox *MainDialog::endOfProcessBox() const
 {
     return messageBox;
+}
+
+QList<QMessageBox *> MainDialog::alarmBoxes() const
+{
+    // A closed box deletes itself a little later; it is no longer open now.
+    QList<QMessageBox *> open;
+    if (linkLostBox && linkLostBox->isVisible())
+        open << linkLostBox;
+    for (const QPointer<QMessageBox> &box : guardBoxes) {
+        if (box && box->isVisible())
+            open << box;
+    }
+    return open;
 }
 
 void MainDialog::createActions()
@@ -216,12 +257,29 @@ void MainDialog::closeEvent(QCloseEvent *event)
     // without its window.
     if (messageBox)
         messageBox->reject();
+    closeAlarmBoxes();
     event->accept();
 }
 
 void MainDialog::showEvent(QShowEvent *event)
 {
-    Q_UNUSED(event)
+    QMainWindow::showEvent(event);
+    if (shownOnce)
+        return;
+    shownOnce = true;
+    // Queued, so the window is on the screen before a slow or failing open.
+    if (connectsAtStart())
+        QTimer::singleShot(0, this, &MainDialog::onConnect);
+}
+
+bool MainDialog::connectsAtStart() const
+{
+    if (demoMode)
+        return false;
+    return start.connect
+        || QSettings()
+               .value(SettingsKeys::connectAtStart, SettingsKeys::connectAtStartDefault)
+               .toBool();
 }
 
 void MainDialog::onOnecell()
@@ -272,7 +330,8 @@ void MainDialog::onSettings()
 void MainDialog::onGuards()
 {
     DialogGuards dialog(this);
-    dialog.exec();
+    if (dialog.exec() == QDialog::Accepted)
+        guard.setLimits(dialog.limits());
 }
 
 void MainDialog::onAbout()
@@ -301,6 +360,8 @@ void MainDialog::parseData(QString linia)
         startNewProcess();
     recordLine(linia);
     summary.addLine(data);
+    if (guardingProcess)
+        checkGuards();
     // What comes after the end marker, noise or not, belongs to no finished process.
     if (ProcessStart::hasEndMarker(data))
         finishRecording();
@@ -344,8 +405,16 @@ void MainDialog::startNewProcess()
 
     if (messageBox)
         messageBox->reject();
+    for (const QPointer<QMessageBox> &box : qAsConst(guardBoxes)) {
+        if (box)
+            box->reject();
+    }
+    guardBoxes.clear();
 
     summary.reset();
+    guardingProcess = linkWanted && !replay->isActive();
+    guard.setLimits(GuardSettings::load(QSettings()));
+    guard.startProcess();
     // A replayed recording is never recorded again.
     recordingProcess = linkWanted && !replay->isActive()
         && QSettings()
@@ -388,10 +457,13 @@ void MainDialog::onConnect()
     if (serial->isOpen() || replay->isActive())
         return;
     reopenTimer->stop();
-    portName = QSettings().value(SettingsKeys::btPort, SettingsKeys::btPortLinkDefault).toString();
+    portName = start.port.isEmpty()
+        ? QSettings().value(SettingsKeys::btPort, SettingsKeys::btPortLinkDefault).toString()
+        : start.port;
     serial->setPortName(portName);
     rxBuffer.clear();
     lostCount = 0;
+    lineSinceConnect = false;
     linkWanted = serial->open(QIODevice::ReadWrite);
     if (linkWanted) {
         applyPortSettings();
@@ -402,7 +474,26 @@ void MainDialog::onConnect()
         lostTimer->stop();
         lostCount = 0;
         setStatus(tr("Cannot open port ") + portName);
+        explainPortFailure();
     }
+}
+
+void MainDialog::explainPortFailure()
+{
+    const PortFailure failure = PortFailure::inspect(*serial, portName);
+    qWarning().noquote() << "Cannot open port" << portName << "-" << failure.systemReason;
+    // One window per failed Connect: an older one still open is replaced.
+    if (portProblemBox)
+        portProblemBox->close();
+    auto *box = new QMessageBox(QMessageBox::Warning, tr("Cannot open port"),
+        tr("Cannot open port ") + portName, QMessageBox::Close, this);
+    box->setObjectName(QStringLiteral("portProblemBox"));
+    box->setInformativeText(failure.explanation());
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    portProblemBox = box;
+    box->show();
 }
 
 void MainDialog::applyPortSettings()
@@ -427,6 +518,9 @@ void MainDialog::onDisconnect()
     const bool wasConnected = serial->isOpen() || linkWanted;
     linkWanted = false;
     finishRecording();
+    // Silence the user asked for is no alarm.
+    if (linkLostBox)
+        linkLostBox->reject();
     if (wasConnected) {
         if (serial->isOpen())
             serial->close();
@@ -473,15 +567,66 @@ void MainDialog::onDataReceived()
         setStatus(tr("Reconnected to ") + portName);
     lostCount = 0;
     const QStringList lines = rxBuffer.feed(serial->readAll());
+    if (!lines.isEmpty())
+        linkSpokeAgain();
     for (const QString &line : lines)
         parseData(line);
+}
+
+void MainDialog::linkSpokeAgain()
+{
+    lineSinceConnect = true;
+    setReadOutsStale(false);
+    if (linkLostBox)
+        linkLostBox->reject();
 }
 
 void MainDialog::lostTimerTick()
 {
     ++lostCount;
-    if (lostCount == watchdogSilentTicks)
-        setStatus(tr("Lost connection to the BT."));
+    if (lostCount != watchdogSilentTicks)
+        return;
+    setStatus(tr("Lost connection to the BT."));
+    if (lineSinceConnect)
+        setReadOutsStale(true);
+    // After an end marker the charger has nothing to say: only a running process
+    // that goes silent needs the user.
+    if (linkWanted && guardingProcess && !newProcess)
+        showLinkLost();
+}
+
+void MainDialog::showLinkLost()
+{
+    const QString text = tr("No data from the charger for 15 s during the process.")
+        + QLatin1Char('\n') + tr("Port: %1").arg(portName);
+    linkLostBox = showAlarm(tr("Link lost"), text);
+}
+
+void MainDialog::setReadOutsStale(bool stale)
+{
+    const QList<QWidget *> screens {ekranData, ekranGraph, ekranBalancer, ekranVoltage};
+    for (QWidget *screen : screens)
+        StaleLook::apply(screen, stale);
+}
+
+// Each guard alarms once per process; those set to stop send the stop command once
+// for the line, as Menu → Stop does, while the process still runs.
+void MainDialog::checkGuards()
+{
+    const QVector<ProcessGuard::Crossing> crossings = guard.check(data);
+    if (crossings.isEmpty())
+        return;
+    QStringList texts;
+    for (const ProcessGuard::Crossing &crossing : crossings) {
+        const QString description = ProcessGuard::describe(crossing);
+        summary.addGuardCrossing(description, crossing.time);
+        texts << description;
+    }
+    if (ProcessGuard::asksToStop(crossings) && !ProcessStart::hasEndMarker(data)) {
+        onStop();
+        texts << tr("The stop command was sent to the charger.");
+    }
+    guardBoxes << showAlarm(tr("Guard limit"), texts.join(QLatin1Char('\n')));
 }
 
 void MainDialog::onStop()
@@ -497,8 +642,10 @@ void MainDialog::onStop()
 
 void MainDialog::startDemo()
 {
-    const QString fileName = DemoRecordings::fileFor(
-        QSettings().value(SettingsKeys::testData, SettingsKeys::testDataDefault).toString());
+    const QString fileName = start.demoRecording.isEmpty()
+        ? DemoRecordings::fileFor(
+            QSettings().value(SettingsKeys::testData, SettingsKeys::testDataDefault).toString())
+        : start.demoRecording;
     if (!demoRecording.open(fileName))
         qDebug() << "nie można otworzyć pliku " << fileName;
     newProcess = true;
@@ -539,33 +686,20 @@ void MainDialog::demoTimer20sTick()
 // per line. Each box deletes itself when it closes.
 void MainDialog::playSound(MainDialog::SoundPlayId id)
 {
+    const EndOfProcess &end = endsOfProcess[id];
+    notifyIfAway(tr(end.title), tr(end.text));
     activateWindow();
     raise();
 
-    const EndOfProcess &end = endsOfProcess[id];
-    auto *box = new QMessageBox;
-    box->setAttribute(Qt::WA_DeleteOnClose);
+    auto *box = newStayOnTopBox(QLatin1String(end.iconPath), tr(end.title), tr(end.text));
     messageBox = box;
-    box->setIconPixmap(QPixmap(QLatin1String(end.iconPath)));
-    box->setText(tr(end.text));
-    box->setWindowTitle(tr(end.title));
     if (!summary.isEmpty())
         box->setInformativeText(summary.text());
 
-    if (audioOutputExists()) {
-        const QString path = SoundFile::eventSoundPath(QCoreApplication::applicationDirPath(),
-            QLatin1String(end.soundName), QLocale::system().country());
-        stopSound();
-        sound = new QSound(path);
-        sound->play();
-        if (QSettings().value(SettingsKeys::userWave, SettingsKeys::userWaveDefault).toBool())
-            QTimer::singleShot(userSoundDelayMs, this, &MainDialog::onPlayUserMP3);
-    }
+    if (playEventSound(QLatin1String(end.soundName))
+        && QSettings().value(SettingsKeys::userWave, SettingsKeys::userWaveDefault).toBool())
+        QTimer::singleShot(userSoundDelayMs, this, &MainDialog::onPlayUserMP3);
 
-    box->setStandardButtons(QMessageBox::Close);
-    // Modality first: QMessageBox resets its window flags when the modality is set.
-    box->setWindowModality(Qt::ApplicationModal);
-    box->setWindowFlags(box->windowFlags() | Qt::WindowStaysOnTopHint);
     connect(box, &QMessageBox::finished, this, [this, box] {
         // The box deletes itself later; it stops being the open box right now.
         if (messageBox == box)
@@ -574,6 +708,54 @@ void MainDialog::playSound(MainDialog::SoundPlayId id)
     });
     box->show();
     box->activateWindow();
+}
+
+// False when the machine has no audio output.
+bool MainDialog::playEventSound(const QString &soundName)
+{
+    if (!audioOutputExists())
+        return false;
+    const QString path = SoundFile::eventSoundPath(
+        QCoreApplication::applicationDirPath(), soundName, QLocale::system().country());
+    stopSound();
+    sound = new QSound(path);
+    sound->play();
+    return true;
+}
+
+// An alarm while a process runs: the box and the error sound of a failed process,
+// with the warning picture.
+QMessageBox *MainDialog::showAlarm(const QString &title, const QString &text)
+{
+    notifyIfAway(title, text);
+    activateWindow();
+    raise();
+    QMessageBox *box = newStayOnTopBox(QStringLiteral(":/icons/warning.png"), title, text);
+    playEventSound(QLatin1String(endsOfProcess[SoundError].soundName));
+    connect(box, &QMessageBox::finished, this, &MainDialog::stopSound);
+    box->show();
+    box->activateWindow();
+    return box;
+}
+
+void MainDialog::closeAlarmBoxes()
+{
+    delete linkLostBox;
+    for (const QPointer<QMessageBox> &box : qAsConst(guardBoxes))
+        delete box;
+    guardBoxes.clear();
+}
+
+// A user looking at another window learns of the event from the desktop too. A
+// window never shown (a benchmark, a test) has nobody to call.
+void MainDialog::notifyIfAway(const QString &title, const QString &text)
+{
+    if (!isVisible() || isActiveWindow())
+        return;
+    // The session bus is looked up at the first notification, not at start-up.
+    if (!notifier)
+        notifier = new DesktopNotifier(QDBusConnection::sessionBus(), this);
+    notifier->notify(title, text);
 }
 
 void MainDialog::endOfProcessBoxClosed()

@@ -3,9 +3,11 @@
 
 #include "demolinereader.h"
 #include "linesplitter.h"
+#include "processguard.h"
 #include "processrecorder.h"
 #include "processsummary.h"
 #include "recordingreplay.h"
+#include "startoptions.h"
 #include "tervox3data.h"
 
 #include <QList>
@@ -15,6 +17,7 @@
 #include <QStringList>
 #include <QSystemTrayIcon>
 
+class DesktopNotifier;
 class EkranBalancer;
 class EkranData;
 class EkranGraph;
@@ -42,12 +45,16 @@ public:
     Q_ENUM(SoundPlayId)
 
     explicit MainDialog(QWidget *parent = nullptr);
+    // A run with the command line's port, connection and demo recording.
+    explicit MainDialog(const StartOptions &startOptions, QWidget *parent = nullptr);
     ~MainDialog() override;
 
     // Read-only views for the screens' owner and for tests.
     const Tervox3Data &record() const { return data; }
     const QList<int> &sampleHistory() const { return probki; }
     QMessageBox *endOfProcessBox() const;
+    // The open boxes of alarms during a process: link lost, then guard limits.
+    QList<QMessageBox *> alarmBoxes() const;
 
     // Replays a recording file through the window's own intake, as if the charger
     // sent it, at `speed` (ReplayClock). Refused, with a message box, while the charger
@@ -97,6 +104,8 @@ private:
     void onSerialError(QSerialPort::SerialPortError error);
     void reopenPort();
     void setStatus(const QString &text);
+    bool connectsAtStart() const;
+    void explainPortFailure();
     void createReplayMenu();
     void onReplay();
     void refuseReplay(const QString &reason);
@@ -105,6 +114,14 @@ private:
     void replayStateChanged();
     void showReplayStatus();
     bool linkInUse() const;
+    void linkSpokeAgain();
+    void showLinkLost();
+    void setReadOutsStale(bool stale);
+    void checkGuards();
+    bool playEventSound(const QString &soundName);
+    QMessageBox *showAlarm(const QString &title, const QString &text);
+    void closeAlarmBoxes();
+    void notifyIfAway(const QString &title, const QString &text);
 
     Ui::MainForm *form;
     QTimer *demoTimer;
@@ -144,6 +161,11 @@ private:
     bool recordingProcess = false;
     ProcessSummary summary;
 
+    // What the command line asked of this run; never stored.
+    StartOptions start;
+    bool shownOnce = false;
+    // The window telling why the port did not open; it does not block the monitor.
+    QPointer<QMessageBox> portProblemBox;
     // Replay of a recording. While it runs, the intake feeds a fresh set of screens;
     // what the window showed before waits in savedIntake until the replay stops.
     struct SavedIntake
@@ -169,6 +191,15 @@ private:
     QAction *actionReplayEnd = nullptr;
     QAction *actionReplayStop = nullptr;
     QActionGroup *replaySpeeds = nullptr;
+
+    // Watchfulness over a live process: its guards, the alarm boxes, and whether a
+    // line came since the link was connected (only then can read-outs go stale).
+    ProcessGuard guard;
+    bool guardingProcess = false;
+    bool lineSinceConnect = false;
+    QPointer<QMessageBox> linkLostBox;
+    QList<QPointer<QMessageBox>> guardBoxes;
+    DesktopNotifier *notifier = nullptr;
 };
 
 #endif // MAINDIALOG_H

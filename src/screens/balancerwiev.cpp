@@ -43,7 +43,7 @@ BalancerWiev::BalancerWiev(QWidget *parent)
 void BalancerWiev::updateData(Tervox3Data &data)
 {
     this->data = &data;
-    repaint();
+    update();
 }
 
 void BalancerWiev::paintEvent(QPaintEvent *event)

@@ -37,11 +37,10 @@ void EkranData::updateData(Tervox3Data &data)
         ui->dataBalancerPower->setText(ReadoutFormat::balancingLevel(data.maxCellBalance));
     } else {
         ui->dataBalancer->setText(ReadoutFormat::dashes());
-        ui->dataBalancerPower->clear();
+        ui->dataBalancerPower->setText(QString());
     }
     lastVoltage = data.voltage;
     lastCellVoltage = ReadoutFormat::meanCellMillivolts(data.voltage, data.cellCount);
-    update();
 }
 
 void EkranData::setJednaCela(bool jednaCela)

@@ -30,6 +30,9 @@ EkranGraph::EkranGraph(QWidget *parent)
     , lastCellVoltage(0)
 {
     ui->setupUi(this);
+    // Loaded once: decoding a picture on every status line costs more than the line.
+    for (const QString &path : {trendIcon(0, 1), trendIcon(1, 0), trendIcon(0, 0)})
+        trendArrows.insert(path, QPixmap(path));
 }
 
 EkranGraph::~EkranGraph()
@@ -40,7 +43,7 @@ EkranGraph::~EkranGraph()
 void EkranGraph::reloadTimeWindow()
 {
     ui->graphView->loadTimeWindow();
-    ui->graphView->repaint();
+    ui->graphView->update();
 }
 
 QString EkranGraph::secondaryValues(const Tervox3Data &data)
@@ -78,14 +81,13 @@ void EkranGraph::updateData(Tervox3Data &data, QList<int> *probki)
             ? ReadoutFormat::cellVoltage(ReadoutFormat::meanCellVolts(data.voltage, data.cellCount))
             : ReadoutFormat::packVoltage(data.voltage));
     ui->graphCurrent->setText(ReadoutFormat::current(data.current, data.mode));
-    ui->graphVoltageDelta->setPixmap(QPixmap(trendIcon(lastVoltage, data.voltage)));
+    ui->graphVoltageDelta->setPixmap(trendArrows.value(trendIcon(lastVoltage, data.voltage)));
     ui->graphEnergy->setText(energy(data.energy));
     ui->graphTime->setText(ReadoutFormat::time(data.hour, data.minute, data.second));
     ui->graphLabel->setText(secondaryValues(data));
     lastVoltage = data.voltage;
     lastCellVoltage = ReadoutFormat::meanCellMillivolts(data.voltage, data.cellCount);
     ui->graphView->updateData(probki, data);
-    repaint();
 }
 
 void EkranGraph::setJednaCela(bool jednaCela)

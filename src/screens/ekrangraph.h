@@ -1,7 +1,9 @@
 #ifndef EKRANGRAPH_H
 #define EKRANGRAPH_H
 
+#include <QHash>
 #include <QList>
+#include <QPixmap>
 #include <QWidget>
 
 class Tervox3Data;
@@ -40,8 +42,9 @@ public slots:
 private:
     Ui::ekranGraph *ui;
     bool jednaCela;
-    qint32 lastVoltage;     // mV, pack voltage of the previous record
-    qint32 lastCellVoltage; // mV, its integer mean per cell
+    qint32 lastVoltage;                  // mV, pack voltage of the previous record
+    qint32 lastCellVoltage;              // mV, its integer mean per cell
+    QHash<QString, QPixmap> trendArrows; // by the path trendIcon() gives
 };
 
 #endif // EKRANGRAPH_H

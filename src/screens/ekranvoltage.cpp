@@ -37,14 +37,20 @@ void EkranVoltage::updateSummary(const Tervox3Data &data)
         tr("%L1 mV").arg(qint64(data.maxCellVoltage) - data.minCellVoltage));
 }
 
+// A label is given a style sheet or a text only when it differs from the one it
+// has: a new style sheet polishes the label again, and each change repaints it.
 void EkranVoltage::updateGrid(const Tervox3Data &data)
 {
-    for (QLabel *label : cellLabels)
-        label->clear();
     // Labels beyond the cell count keep their colour; they show no text.
     const QStringList styles = ReadoutFormat::cellStyleSheets(data);
-    for (int i = 0; i < styles.size(); ++i) {
-        cellLabels[i]->setStyleSheet(styles.at(i));
-        cellLabels[i]->setText(ReadoutFormat::cellReadout(i + 1, data.cellVoltage[i]));
+    for (int i = 0; i < int(cellLabels.size()); ++i) {
+        QLabel *label = cellLabels[std::size_t(i)];
+        if (i < styles.size() && label->styleSheet() != styles.at(i))
+            label->setStyleSheet(styles.at(i));
+        const QString text = i < styles.size()
+            ? ReadoutFormat::cellReadout(i + 1, data.cellVoltage[i])
+            : QString();
+        if (label->text() != text)
+            label->setText(text);
     }
 }

@@ -42,7 +42,7 @@ void GraphView::updateData(QList<int> *probki, Tervox3Data &data)
 {
     this->probki = probki;
     cellType = data.cellType;
-    repaint();
+    update();
 }
 
 void GraphView::paintEvent(QPaintEvent *event)

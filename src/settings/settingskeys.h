@@ -16,6 +16,7 @@ public:
     static inline const QString userWave = QStringLiteral("user_wave");
     static inline const QString testData = QStringLiteral("test_data");
     static inline const QString recordProcesses = QStringLiteral("record_processes");
+    static inline const QString connectAtStart = QStringLiteral("connect_at_start");
 
     // The guards of a live process, in a group of their own. Each guard has an action
     // ("off", "warn" or "stop") and a limit; the cell voltage has one limit per
@@ -38,6 +39,7 @@ public:
     static constexpr bool userWaveDefault = false;
     static inline const QString testDataDefault = QStringLiteral("Balancing 4xLiFe");
     static constexpr bool recordProcessesDefault = true;
+    static constexpr bool connectAtStartDefault = false;
 };
 
 #endif // SETTINGSKEYS_H

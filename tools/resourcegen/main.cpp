@@ -90,7 +90,7 @@ int main(int argc, char *argv[])
         QCoreApplication::translate("main", "Write the five demo recordings (*.acp) into <dir>."),
         QStringLiteral("dir"));
     const QCommandLineOption images(QStringLiteral("images"),
-        QCoreApplication::translate("main", "Write the eight pictures into <dir>."),
+        QCoreApplication::translate("main", "Write the nine pictures into <dir>."),
         QStringLiteral("dir"));
     parser.addOption(recordings);
     parser.addOption(images);

@@ -301,9 +301,9 @@ QVector<ResourceImages::Entry> ResourceImages::all()
 {
     return {{QStringLiteral("ic_launcher.ico"), launcher()},
         {QStringLiteral("finish.png"), finish()}, {QStringLiteral("error.png"), error()},
-        {QStringLiteral("cancel.png"), cancel()}, {QStringLiteral("wgore.png"), trendUp()},
-        {QStringLiteral("wdol.png"), trendDown()}, {QStringLiteral("wnic.png"), trendNone()},
-        {QStringLiteral("tervox3.png"), charger()}};
+        {QStringLiteral("cancel.png"), cancel()}, {QStringLiteral("warning.png"), warning()},
+        {QStringLiteral("wgore.png"), trendUp()}, {QStringLiteral("wdol.png"), trendDown()},
+        {QStringLiteral("wnic.png"), trendNone()}, {QStringLiteral("tervox3.png"), charger()}};
 }
 
 // A battery with a lightning bolt: the charger at work.
@@ -372,6 +372,27 @@ QImage ResourceImages::cancel()
     painter.setPen(markPen(7));
     painter.drawLine(QPointF(21, 21), QPointF(43, 43));
     painter.drawLine(QPointF(43, 21), QPointF(21, 43));
+    return image;
+}
+
+// An amber triangle with a black mark, as road signs warn: something needs the user
+// while the process goes on, unlike the red triangle of a process that failed.
+QImage ResourceImages::warning()
+{
+    QImage image = canvas(64, 64);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPolygonF triangle({{32, 6}, {59, 55}, {5, 55}});
+    QLinearGradient fill(QPointF(0, 6), QPointF(0, 58));
+    fill.setColorAt(0, QColor(255, 240, 80));
+    fill.setColorAt(1, QColor(250, 196, 0));
+    painter.setPen(QPen(QColor(40, 30, 0), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(fill);
+    painter.drawPolygon(triangle);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(20, 16, 0));
+    painter.drawRoundedRect(QRectF(29, 19, 6, 22), 3, 3);
+    painter.drawEllipse(QPointF(32, 47.5), 3.5, 3.5);
     return image;
 }
 

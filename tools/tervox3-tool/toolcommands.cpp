@@ -2,6 +2,8 @@
 
 #include "chargersimulator.h"
 #include "chartpicture.h"
+#include "guardsettings.h"
+#include "processguard.h"
 #include "processrecorder.h"
 #include "processsummary.h"
 #include "recordingcsv.h"
@@ -19,6 +21,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSerialPort>
+#include <QSettings>
 #include <QTimer>
 #include <QVector>
 
@@ -87,6 +90,27 @@ QString processWhen(const QString &fileName, int number, int count)
         return start.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     const QString name = QFileInfo(fileName).completeBaseName();
     return count == 1 ? name : ToolCommands::tr("%1 #%2").arg(name).arg(number);
+}
+
+// The monitor's own guard limits, so the summary names the crossings the monitor
+// alarmed for.
+ProcessGuard::Limits monitorGuardLimits()
+{
+    const QSettings monitorSettings(QStringLiteral("Kavrin"), QStringLiteral("tervox3-monitor"));
+    return GuardSettings::load(monitorSettings);
+}
+
+void addGuardCrossings(QVector<Process> &processes)
+{
+    ProcessGuard guard(monitorGuardLimits());
+    for (Process &process : processes) {
+        guard.startProcess();
+        for (const Tervox3Data &record : qAsConst(process.records)) {
+            for (const ProcessGuard::Crossing &crossing : guard.check(record))
+                process.summary.addGuardCrossing(ProcessGuard::describe(crossing), crossing.time);
+        }
+        process.records.clear();
+    }
 }
 
 } // namespace
@@ -164,7 +188,8 @@ int ToolCommands::play(const QStringList &arguments)
            "carries the end marker 'M' (aborted by the user) and the simulator ends, as the\n"
            "charger ends the process. It also ends after the last line. With --speed the\n"
            "lines follow the time stamps they carry, so a recorded charge plays at its true\n"
-           "pace (--speed 1) or faster."));
+           "pace (--speed 1) or faster. With --drop-after N it falls silent after N lines but\n"
+           "keeps the device open, as a charger out of radio range, until it is ended."));
     parser.addPositionalArgument(QStringLiteral("device"),
         tr("Serial device, e.g. /dev/ttyUSB0 or one end of a socat pty pair."));
     parser.addPositionalArgument(QStringLiteral("file"),
@@ -179,6 +204,10 @@ int ToolCommands::play(const QStringList &arguments)
            "them, 60: an hour in a minute) instead of a fixed interval."),
         QStringLiteral("x"));
     parser.addOption(speedOption);
+    const QCommandLineOption dropOption(QStringLiteral("drop-after"),
+        tr("Send only the first n lines, then keep the device open and silent."),
+        QStringLiteral("n"));
+    parser.addOption(dropOption);
     int exitCode = Success;
     if (!parseCommand(parser, arguments, 1, 2, &exitCode))
         return exitCode;
@@ -191,6 +220,10 @@ int ToolCommands::play(const QStringList &arguments)
     const double speed = parser.value(speedOption).toDouble(&ok);
     if (parser.isSet(speedOption) && (!ok || !(speed > 0)))
         return usageError(tr("the speed must be a number above 0, such as 1, 10 or 60"));
+    const int dropAfter
+        = parser.isSet(dropOption) ? parser.value(dropOption).toInt(&ok) : NeverDrop;
+    if (parser.isSet(dropOption) && (!ok || dropAfter < 0))
+        return usageError(tr("--drop-after needs a whole number of lines, 0 or more"));
     const QStringList positional = parser.positionalArguments();
     const QString device = positional.first();
     const QString name = positional.value(1, defaultRecording());
@@ -213,7 +246,7 @@ int ToolCommands::play(const QStringList &arguments)
             return pacedDelay(clock, simulator.pendingLine());
         return simulator.linesSent() == 0 ? 0 : interval;
     };
-    const int result = simulate(port, simulator, delayOfNext);
+    const int result = simulate(port, simulator, delayOfNext, dropAfter);
     if (result == Success && simulator.hasError())
         return failure(tr("cannot read %1: %2").arg(name, simulator.errorString()));
     return result;
@@ -238,9 +271,10 @@ bool ToolCommands::openPort(QSerialPort &port, const QString &device)
 }
 
 // Sends each line after its delay, until the recording or the process (after "#STOP")
-// ends, or the device fails.
-int ToolCommands::simulate(
-    QSerialPort &port, ChargerSimulator &simulator, const std::function<qint64()> &delayOfNext)
+// ends, or the device fails. After dropAfter lines it sends nothing more and waits,
+// still printing what it receives, until the device fails or the program is ended.
+int ToolCommands::simulate(QSerialPort &port, ChargerSimulator &simulator,
+    const std::function<qint64()> &delayOfNext, int dropAfter)
 {
     QEventLoop loop;
     QTimer timer;
@@ -250,6 +284,13 @@ int ToolCommands::simulate(
         timer.start(int(qBound<qint64>(0, delayOfNext(), std::numeric_limits<int>::max())));
     };
     const auto sendNext = [&] {
+        if (simulator.linesSent() == dropAfter) {
+            m_out << tr("-- silent after %1 lines, the device stays open (Ctrl+C ends)")
+                         .arg(dropAfter)
+                  << '\n';
+            m_out.flush();
+            return;
+        }
         const QByteArray bytes = simulator.nextLine();
         port.write(bytes);
         m_out << ">> " << QString::fromLatin1(bytes).trimmed() << '\n';
@@ -337,7 +378,8 @@ int ToolCommands::summary(const QStringList &arguments)
         tr("Shows for each process of a recording its duration, charge, energy, highest\n"
            "temperature and final cell voltages. A recording is split into processes where\n"
            "the monitor starts a new one: after an end marker, or when the cell count, cell\n"
-           "type or mode changes or the time goes back."));
+           "type or mode changes or the time goes back. It lists the guards a process went\n"
+           "above, with the limits set in the monitor (Menu → Guards), and when."));
     QFile file;
     QString name;
     int exitCode = Success;
@@ -345,7 +387,8 @@ int ToolCommands::summary(const QStringList &arguments)
         return exitCode;
 
     RecordingReader reader(&file);
-    const QVector<Process> processes = RecordingProcesses::split(reader);
+    QVector<Process> processes = RecordingProcesses::split(reader, RecordingProcesses::WithRecords);
+    addGuardCrossings(processes);
     for (int i = 0; i < processes.size(); ++i) {
         if (i > 0)
             m_out << '\n';

@@ -51,8 +51,10 @@ private:
     static void reopenAsStream(QFile &file);
     bool openPort(QSerialPort &port, const QString &device);
     // delayOfNext: the wait in ms before the line the simulator sends next.
-    int simulate(
-        QSerialPort &port, ChargerSimulator &simulator, const std::function<qint64()> &delayOfNext);
+    // dropAfter: the number of lines after which the charger falls silent.
+    static constexpr int NeverDrop = -1;
+    int simulate(QSerialPort &port, ChargerSimulator &simulator,
+        const std::function<qint64()> &delayOfNext, int dropAfter = NeverDrop);
     QString helpText(const QCommandLineParser &parser, const QString &usageName) const;
     int usageError(const QString &message);
     int failure(const QString &message);

@@ -1,0 +1,119 @@
+#include "commandlineoptions.h"
+
+#include "appstartup.h"
+#include "demorecordings.h"
+#include "recordingreader.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+CommandLineOptions::CommandLineOptions()
+    : portOption(QStringLiteral("port"),
+        tr("Use DEVICE as the charger's serial port for this run, without storing it."),
+        QStringLiteral("DEVICE"))
+    , connectOption(QStringLiteral("connect"), tr("Connect to the charger right after start."))
+    , demoOption(QStringLiteral("demo"),
+          tr("Run this run in demo mode with RECORDING: an embedded recording by its name "
+             "(\"Charge 4xLiFe\") or short name (B04-7, C04-7, D04-7, C12-7, C08-1), or a "
+             "recording file. Nothing is stored."),
+          QStringLiteral("RECORDING"))
+    , helpOption(parser.addHelpOption())
+    , versionOption(parser.addVersionOption())
+{
+    parser.setApplicationDescription(tr("Shows the status lines of a Tervox 3 battery charger "
+                                        "and announces the end of each process."));
+    parser.addOptions({portOption, connectOption, demoOption});
+}
+
+CommandLineOptions::Outcome CommandLineOptions::parse(const QStringList &arguments)
+{
+    options = StartOptions();
+    error.clear();
+    outcome = Fail;
+    if (!parser.parse(arguments)) {
+        error = parser.errorText();
+        return outcome;
+    }
+    if (parser.isSet(helpOption))
+        return outcome = ShowHelp;
+    if (parser.isSet(versionOption))
+        return outcome = ShowVersion;
+    if (!parser.positionalArguments().isEmpty()) {
+        error = tr("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+        return outcome;
+    }
+    options.port = parser.value(portOption);
+    if (parser.isSet(portOption) && options.port.isEmpty()) {
+        error = tr("The option '--port' needs a device path.");
+        return outcome;
+    }
+    options.connect = parser.isSet(connectOption);
+    if (parser.isSet(demoOption) && !takeDemoRecording())
+        return outcome;
+    return outcome = Run;
+}
+
+bool CommandLineOptions::takeDemoRecording()
+{
+    const QString name = parser.value(demoOption);
+    const QString file = RecordingReader::resolve(DemoRecordings::fileFor(name));
+    if (name.isEmpty() || !QFile::exists(file)) {
+        error = tr("No recording '%1': give a recording file, one of the names %2 or one of "
+                   "the short names B04-7, C04-7, D04-7, C12-7, C08-1.")
+                    .arg(name, DemoRecordings::names().join(QStringLiteral(", ")));
+        return false;
+    }
+    options.demoRecording = file;
+    return true;
+}
+
+QString CommandLineOptions::outcomeText() const
+{
+    switch (outcome) {
+    case ShowHelp: return parser.helpText();
+    case ShowVersion:
+        return QCoreApplication::applicationName() + QLatin1Char(' ')
+            + QCoreApplication::applicationVersion() + QLatin1Char('\n');
+    case Fail:
+        return QCoreApplication::applicationName() + QStringLiteral(": ") + error
+            + QLatin1Char('\n')
+            + tr("Try '%1 --help' for more information.\n")
+                  .arg(QCoreApplication::applicationName());
+    case Run: break;
+    }
+    return QString();
+}
+
+int CommandLineOptions::report() const
+{
+    std::fputs(qPrintable(outcomeText()), outcomeIsError() ? stderr : stdout);
+    return exitStatus();
+}
+
+bool CommandLineOptions::mayHoldToolkitOptions(const QStringList &arguments)
+{
+    // QApplication's options are words after a single dash: "-platform", "-style".
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument.size() > 2 && argument.startsWith(QLatin1Char('-'))
+            && argument.at(1).isLetter())
+            return true;
+    }
+    return false;
+}
+
+bool CommandLineOptions::answerWithoutDisplay(int &argc, char **argv, int *exitStatus)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    CommandLineOptions probe;
+    const Outcome outcome = probe.parse(arguments);
+    // An error may come from an option of QApplication's own, which only it removes.
+    if (outcome == Run || (outcome == Fail && mayHoldToolkitOptions(arguments)))
+        return false;
+    QCoreApplication app(argc, argv);
+    AppStartup::applyIdentity();
+    *exitStatus = probe.report();
+    return true;
+}

@@ -1,0 +1,34 @@
+#include "desktopnotifier.h"
+
+#include <QCoreApplication>
+#include <QDBusMessage>
+#include <QStringList>
+#include <QVariantMap>
+
+namespace {
+
+constexpr int ServerDefaultTimeout = -1;
+
+} // namespace
+
+DesktopNotifier::DesktopNotifier(const QDBusConnection &bus, QObject *parent)
+    : QObject(parent)
+    , bus(bus)
+{
+}
+
+bool DesktopNotifier::notify(const QString &title, const QString &text)
+{
+    if (!bus.isConnected())
+        return false;
+    QDBusMessage call
+        = QDBusMessage::createMethodCall(Service, Path, Service, QStringLiteral("Notify"));
+    // The monitor plays its own sound with every box it opens.
+    const QVariantMap hints {
+        {QStringLiteral("desktop-entry"), DesktopEntry}, {QStringLiteral("suppress-sound"), true}};
+    call << QCoreApplication::applicationName() << uint(0) << DesktopEntry << title << text
+         << QStringList() << hints << ServerDefaultTimeout;
+    // send() queues the call and returns: the answer, or the error of a bus without a
+    // notification service, is never waited for.
+    return bus.send(call);
+}
