@@ -24,5 +24,7 @@ int main(int argc, char *argv[])
     MainDialog window(options.startOptions(), nullptr);
     window.resize(240, 320);
     window.show();
+    if (options.startOptions().recordings)
+        window.showRecordings();
     return app.exec();
 }

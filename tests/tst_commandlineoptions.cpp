@@ -23,6 +23,8 @@ private slots:
     void initTestCase();
     void parse_data();
     void parse();
+    void recordingsWindowAtStart_data();
+    void recordingsWindowAtStart();
     void errorsNameTheProblemAndTheHelp_data();
     void errorsNameTheProblemAndTheHelp();
     void versionIsTheProjects();
@@ -117,6 +119,24 @@ void TestCommandLineOptions::errorsNameTheProblemAndTheHelp()
     QVERIFY2(text.contains(QStringLiteral("--help")), qPrintable(text));
 }
 
+void TestCommandLineOptions::recordingsWindowAtStart_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("recordings");
+    QTest::newRow("not asked") << QStringList {"--connect"} << false;
+    QTest::newRow("alone") << QStringList {"--recordings"} << true;
+    QTest::newRow("with a demo") << QStringList {"--demo", "C04-7", "--recordings"} << true;
+}
+
+void TestCommandLineOptions::recordingsWindowAtStart()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, recordings);
+    CommandLineOptions options;
+    QCOMPARE(options.parse(QStringList {program} + arguments), CommandLineOptions::Run);
+    QCOMPARE(options.startOptions().recordings, recordings);
+}
+
 void TestCommandLineOptions::versionIsTheProjects()
 {
     CommandLineOptions options;
@@ -129,7 +149,8 @@ void TestCommandLineOptions::helpListsTheOptions()
     CommandLineOptions options;
     QCOMPARE(options.parse({program, "--help"}), CommandLineOptions::ShowHelp);
     const QString help = options.outcomeText();
-    for (const char *option : {"--port <DEVICE>", "--connect", "--demo <RECORDING>", "--version"})
+    for (const char *option :
+        {"--port <DEVICE>", "--connect", "--demo <RECORDING>", "--recordings", "--version"})
         QVERIFY2(help.contains(QLatin1String(option)), option);
 }
 

@@ -2,6 +2,7 @@
 #include "dialogguards.h"
 #include "elidedlabel.h"
 #include "maindialog.h"
+#include "recordingswindow.h"
 #include "settingskeys.h"
 #include "statuslines.h"
 #include "testsupport.h"
@@ -68,6 +69,8 @@ private slots:
     void init();
     void windowAfterStart();
     void menuInDemoMode();
+    void recordingsOpenBesideTheWindow_data();
+    void recordingsOpenBesideTheWindow();
     void oneCellToggles();
     void firstLineArrangesTabs_data();
     void firstLineArrangesTabs();
@@ -115,8 +118,8 @@ void TestMainDialog::windowAfterStart()
     const QList<QAction *> barItems = window.menuBar()->actions();
     QCOMPARE(menuTexts(barItems), (QStringList {"Quit", "Menu"}));
     QCOMPARE(menuTexts(barItems.at(1)->menu()->actions()),
-        (QStringList {"Connect", "Disconnect", "Stop", "One Cell", "Settings", "Guards", "Replay…",
-            "About"}));
+        (QStringList {"Connect", "Disconnect", "Stop", "One Cell", "Settings", "Recordings",
+            "Guards", "Replay…", "About"}));
 }
 
 void TestMainDialog::menuInDemoMode()
@@ -125,8 +128,41 @@ void TestMainDialog::menuInDemoMode()
     MainDialog window;
     const QList<QAction *> barItems = window.menuBar()->actions();
     QCOMPARE(menuTexts(barItems.at(1)->menu()->actions()),
-        (QStringList {"One Cell", "Settings", "Guards", "Replay…", "About"}));
+        (QStringList {"One Cell", "Settings", "Recordings", "Guards", "Replay…", "About"}));
     QCOMPARE(statusText(window), QStringLiteral("Tervox 3 demo mode"));
+}
+
+void TestMainDialog::recordingsOpenBesideTheWindow_data()
+{
+    QTest::addColumn<bool>("demo");
+    QTest::newRow("live") << false;
+    QTest::newRow("demo") << true;
+}
+
+void TestMainDialog::recordingsOpenBesideTheWindow()
+{
+    QFETCH(bool, demo);
+    QSettings().setValue(SettingsKeys::demoMode, demo);
+    MainDialog window;
+    window.show();
+    const QList<QAction *> items = window.menuBar()->actions().at(1)->menu()->actions();
+    const auto settings = std::find_if(items.cbegin(), items.cend(),
+        [](QAction *action) { return action->text() == QLatin1String("Settings"); });
+    QVERIFY(settings != items.cend() && settings + 1 != items.cend());
+    QAction *recordings = *(settings + 1);
+    QCOMPARE(recordings->text(), QStringLiteral("Recordings"));
+    recordings->trigger();
+    QPointer<RecordingsWindow> opened = window.recordingsWindow();
+    QVERIFY(opened);
+    QVERIFY(opened->isVisible());
+    QVERIFY(opened->isWindow());
+    QVERIFY(!opened->isModal());
+    QVERIFY(window.isVisible());
+    // A second request raises the same window.
+    recordings->trigger();
+    QCOMPARE(window.recordingsWindow(), opened.data());
+    opened->close();
+    QTRY_VERIFY(!opened);
 }
 
 void TestMainDialog::oneCellToggles()
@@ -367,7 +403,7 @@ void TestMainDialog::guardsMenuOpensGuardsDialog()
         opened = dialog->windowTitle();
         dialog->reject();
     });
-    QAction *guards = window.menuBar()->actions().at(1)->menu()->actions().at(5);
+    QAction *guards = window.menuBar()->actions().at(1)->menu()->actions().at(6);
     QCOMPARE(guards->text(), QStringLiteral("Guards"));
     guards->trigger();
     QCOMPARE(opened, QStringLiteral("Guards"));

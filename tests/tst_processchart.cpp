@@ -192,7 +192,10 @@ void TestProcessChart::overlayGivesEachProcessItsColour()
     chart->setCellVoltagesShown(true);
     // One legend entry per process for all its cells: 3 quantities + 1 cells entry for
     // the charge, 3 for the discharge that has no per-cell data.
-    QCOMPARE(plot->legend->itemCount(), 7);
+    int entries = 0;
+    for (int i = 0; i < plot->graphCount(); ++i)
+        entries += plot->legend->hasItemWithPlottable(plot->graph(i)) ? 1 : 0;
+    QCOMPARE(entries, 7);
 }
 
 void TestProcessChart::readoutGivesTheSampleAtOrBeforeThePointer()

@@ -18,12 +18,14 @@ CommandLineOptions::CommandLineOptions()
              "(\"Charge 4xLiFe\") or short name (B04-7, C04-7, D04-7, C12-7, C08-1), or a "
              "recording file. Nothing is stored."),
           QStringLiteral("RECORDING"))
+    , recordingsOption(QStringLiteral("recordings"),
+          tr("Open the Recordings window, the list and charts of past processes, at start."))
     , helpOption(parser.addHelpOption())
     , versionOption(parser.addVersionOption())
 {
     parser.setApplicationDescription(tr("Shows the status lines of a Tervox 3 battery charger "
                                         "and announces the end of each process."));
-    parser.addOptions({portOption, connectOption, demoOption});
+    parser.addOptions({portOption, connectOption, demoOption, recordingsOption});
 }
 
 CommandLineOptions::Outcome CommandLineOptions::parse(const QStringList &arguments)
@@ -49,6 +51,7 @@ CommandLineOptions::Outcome CommandLineOptions::parse(const QStringList &argumen
         return outcome;
     }
     options.connect = parser.isSet(connectOption);
+    options.recordings = parser.isSet(recordingsOption);
     if (parser.isSet(demoOption) && !takeDemoRecording())
         return outcome;
     return outcome = Run;

@@ -51,6 +51,7 @@ private:
     QCommandLineOption portOption;
     QCommandLineOption connectOption;
     QCommandLineOption demoOption;
+    QCommandLineOption recordingsOption;
     QCommandLineOption helpOption;
     QCommandLineOption versionOption;
     Outcome outcome = Run;

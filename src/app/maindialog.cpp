@@ -13,6 +13,8 @@
 #include "portfailure.h"
 #include "processrecorder.h"
 #include "processstart.h"
+#include "recordingindex.h"
+#include "recordingswindow.h"
 #include "replayclock.h"
 #include "settingskeys.h"
 #include "soundfile.h"
@@ -150,12 +152,18 @@ MainDialog::~MainDialog()
         onDisconnect();
     delete messageBox;
     closeAlarmBoxes();
+    delete recordings;
     delete form;
 }
 
 QMessageBox *MainDialog::endOfProcessBox() const
 {
     return messageBox;
+}
+
+RecordingsWindow *MainDialog::recordingsWindow() const
+{
+    return recordings;
 }
 
 QList<QMessageBox *> MainDialog::alarmBoxes() const
@@ -175,6 +183,7 @@ void MainDialog::createActions()
 {
     actionSettings = new QAction(tr("Settings"), this);
     actionGuards = new QAction(tr("Guards"), this);
+    actionRecordings = new QAction(tr("Recordings"), this);
     actionQuit = new QAction(tr("Quit"), this);
     actionOneCell = new QAction(tr("One Cell"), this);
     actionOneCell->setCheckable(true);
@@ -186,6 +195,7 @@ void MainDialog::createActions()
     actionReplay->setObjectName(QStringLiteral("actionReplay"));
 
     connect(actionSettings, &QAction::triggered, this, &MainDialog::onSettings);
+    connect(actionRecordings, &QAction::triggered, this, &MainDialog::showRecordings);
     connect(actionGuards, &QAction::triggered, this, &MainDialog::onGuards);
     connect(actionOneCell, &QAction::triggered, this, &MainDialog::onOnecell);
     if (!demoMode) {
@@ -204,7 +214,8 @@ void MainDialog::createMenu()
     auto *menu = new QMenu(QStringLiteral("Menu"), this);
     if (!demoMode)
         menu->addActions({actionConnect, actionDisconnect, actionStop});
-    menu->addActions({actionOneCell, actionSettings, actionGuards, actionReplay, actionAbout});
+    menu->addActions(
+        {actionOneCell, actionSettings, actionRecordings, actionGuards, actionReplay, actionAbout});
     menuBar()->addMenu(menu);
 }
 
@@ -334,6 +345,23 @@ void MainDialog::onGuards()
         guard.setLimits(dialog.limits());
 }
 
+void MainDialog::showRecordings()
+{
+    if (!recordings) {
+        recordings = new RecordingsWindow(recorder.folder(), RecordingIndex::defaultPath());
+        recordings->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    recordings->show();
+    recordings->raise();
+    recordings->activateWindow();
+}
+
+void MainDialog::recordingsChanged()
+{
+    if (recordings)
+        recordings->refresh();
+}
+
 void MainDialog::onAbout()
 {
     DialogAbout dialog(nullptr);
@@ -430,14 +458,19 @@ void MainDialog::startNewProcess()
 // is left out, so a recording keeps what could be the charger's lines.
 void MainDialog::recordLine(const QString &line)
 {
-    if (recordingProcess && line.startsWith(QLatin1Char('#')))
-        recorder.appendLine(line);
+    if (!recordingProcess || !line.startsWith(QLatin1Char('#')))
+        return;
+    recorder.appendLine(line);
+    // The recordings window lists the process with its ending as soon as it ends.
+    if (ProcessStart::hasEndMarker(data))
+        recordingsChanged();
 }
 
 void MainDialog::finishRecording()
 {
     recordingProcess = false;
     recorder.finish();
+    recordingsChanged();
 }
 
 void MainDialog::updateScreens()

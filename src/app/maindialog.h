@@ -23,6 +23,7 @@ class EkranData;
 class EkranGraph;
 class EkranVoltage;
 class QAction;
+class RecordingsWindow;
 class QActionGroup;
 class QMenu;
 class QMessageBox;
@@ -53,6 +54,7 @@ public:
     const Tervox3Data &record() const { return data; }
     const QList<int> &sampleHistory() const { return probki; }
     QMessageBox *endOfProcessBox() const;
+    RecordingsWindow *recordingsWindow() const;
     // The open boxes of alarms during a process: link lost, then guard limits.
     QList<QMessageBox *> alarmBoxes() const;
 
@@ -87,6 +89,8 @@ public slots:
     void iconActivated(QSystemTrayIcon::ActivationReason reason);
     void desktopResized(int screen);
     void exit_app();
+    // Opens the window of past processes, or raises it when it is open.
+    void showRecordings();
 
 private:
     void createActions();
@@ -104,6 +108,7 @@ private:
     void onSerialError(QSerialPort::SerialPortError error);
     void reopenPort();
     void setStatus(const QString &text);
+    void recordingsChanged();
     bool connectsAtStart() const;
     void explainPortFailure();
     void createReplayMenu();
@@ -137,6 +142,7 @@ private:
     EkranBalancer *ekranBalancer = nullptr;
     EkranVoltage *ekranVoltage = nullptr;
     QAction *actionSettings = nullptr;
+    QAction *actionRecordings = nullptr;
     QAction *actionGuards = nullptr;
     QAction *actionQuit = nullptr;
     QAction *actionOneCell = nullptr;
@@ -151,6 +157,8 @@ private:
     int lostCount = 0;
     QPointer<QMessageBox> messageBox;
     QPointer<QSound> sound;
+    // A window of its own, not a child: it may stay open beside the monitor.
+    QPointer<RecordingsWindow> recordings;
 
     // A link the user connected and has not disconnected: after a hang-up of the
     // device the port is reopened every reopenIntervalMs until the user disconnects.

@@ -14,6 +14,8 @@ struct StartOptions
     // The recording to replay in demo mode (a resource path or a file); empty
     // leaves demo mode and its recording to the settings.
     QString demoRecording;
+    // Open the Recordings window beside the monitor at start.
+    bool recordings = false;
 };
 
 #endif // STARTOPTIONS_H

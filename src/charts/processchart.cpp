@@ -70,12 +70,19 @@ void ProcessChart::setUpAxes()
     m_cellAxis = rect->addAxis(QCPAxis::atLeft);
     m_cellAxis->setLabel(tr("Cell voltage (V)"));
     m_cellAxis->setVisible(false);
-    m_plot->legend->setVisible(true);
-    QFont legendFont = m_plot->legend->font();
+    // The legend sits in a row below the axes, so that it never hides a curve: one
+    // row of entries per process.
+    QCPLegend *legend = m_plot->legend;
+    legend->setVisible(true);
+    QFont legendFont = legend->font();
     legendFont.setPointSizeF(legendFont.pointSizeF() * 0.85);
-    m_plot->legend->setFont(legendFont);
-    m_plot->legend->setBrush(QColor(255, 255, 255, 200));
-    rect->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignLeft);
+    legend->setFont(legendFont);
+    legend->setBorderPen(Qt::NoPen);
+    legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+    rect->insetLayout()->take(legend);
+    m_plot->plotLayout()->addElement(1, 0, legend);
+    m_plot->plotLayout()->setRowStretchFactor(1, 0.001);
+    m_plot->plotLayout()->setRowSpacing(0);
 }
 
 QCPAxis *ProcessChart::timeAxis() const
@@ -129,6 +136,7 @@ void ProcessChart::fill()
     for (int i = 0; i < m_processes.size(); ++i)
         addProcess(i, m_processes.at(i));
     m_cellAxis->setVisible(m_cellsShown && !cellGraphs().isEmpty());
+    m_plot->legend->setWrap(m_cellsShown ? 4 : 3);
     rescale();
 }
 

@@ -17,6 +17,10 @@ public:
     static inline const QString testData = QStringLiteral("test_data");
     static inline const QString recordProcesses = QStringLiteral("record_processes");
     static inline const QString connectAtStart = QStringLiteral("connect_at_start");
+    // The recordings window's size and position and its splitters, as saved by Qt.
+    static inline const QString recordingsGeometry = QStringLiteral("recordings_geometry");
+    static inline const QString recordingsSplitter = QStringLiteral("recordings_splitter");
+    static inline const QString packHistorySplitter = QStringLiteral("pack_history_splitter");
 
     // The guards of a live process, in a group of their own. Each guard has an action
     // ("off", "warn" or "stop") and a limit; the cell voltage has one limit per

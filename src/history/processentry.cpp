@@ -1,0 +1,37 @@
+#include "processentry.h"
+
+#include "tervox3data.h"
+
+ProcessEntry::Ending ProcessEntry::ending() const
+{
+    switch (endMarker) {
+    case 'E': return Completed;
+    case 'M': return Aborted;
+    case 'S': return Error;
+    default: return Unfinished;
+    }
+}
+
+QString ProcessEntry::packText() const
+{
+    if (!isReadable())
+        return QString();
+    return tr("%1S %2").arg(cellCount).arg(Tervox3Data::cellTypeName(cellType));
+}
+
+QString ProcessEntry::endingText() const
+{
+    return isReadable() ? endingText(ending()) : tr("Unreadable");
+}
+
+QString ProcessEntry::endingText(Ending ending)
+{
+    switch (ending) {
+    case Completed: return tr("Completed");
+    case Aborted: return tr("Aborted");
+    case Error: return tr("Error");
+    case Unfinished: break;
+    }
+    // No end marker: the link was lost or the recording stopped mid-process.
+    return tr("Unfinished");
+}

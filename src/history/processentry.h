@@ -1,0 +1,51 @@
+#ifndef PROCESSENTRY_H
+#define PROCESSENTRY_H
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QMetaType>
+#include <QString>
+#include <QVector>
+
+// One row of the recordings list: one process of one recording file, with the
+// figures of its summary, or a file that could not be read with its error.
+struct ProcessEntry
+{
+    Q_DECLARE_TR_FUNCTIONS(ProcessEntry)
+
+public:
+    enum Ending { Completed, Aborted, Error, Unfinished };
+
+    QString fileName; // in the recordings folder
+    int process = 1;  // 1-based within the file
+    QString error;    // the file could not be read; the figures are then empty
+
+    QDateTime start;
+    int mode = 3;      // Tervox3Data::Mode
+    int cellType = 12; // Tervox3Data::CellType
+    int cellCount = 0;
+    int durationSeconds = 0;
+    int chargeMah = 0;
+    double energyWh = 0;
+    bool hasTemperature = false;
+    int maxTemperature = 0; // 0.1 degree Celsius
+    bool hasCells = false;
+    int cellSpread = 0;              // mV, of the last line with per-cell data
+    int finalInternalResistance = 0; // milliohms, 0 when never measured
+    char endMarker = '_';
+    qint64 firstLine = 0; // 1-based lines of the file
+    qint64 lastLine = 0;
+    QString label; // the pack, as the user named it
+
+    bool isReadable() const { return error.isEmpty(); }
+    Ending ending() const;
+    // "4S LiPo"
+    QString packText() const;
+    QString endingText() const;
+    static QString endingText(Ending ending);
+};
+
+Q_DECLARE_METATYPE(ProcessEntry)
+Q_DECLARE_METATYPE(QVector<ProcessEntry>)
+
+#endif // PROCESSENTRY_H

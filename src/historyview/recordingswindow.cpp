@@ -1,0 +1,493 @@
+#include "recordingswindow.h"
+
+#include "indexrunner.h"
+#include "packhistoryview.h"
+#include "packlabels.h"
+#include "processchart.h"
+#include "processfiltermodel.h"
+#include "processlistmodel.h"
+#include "recordedprocess.h"
+#include "recordingimport.h"
+#include "recordingindex.h"
+#include "settingskeys.h"
+#include "tervox3data.h"
+#include "ui_recordingswindow.h"
+
+#include <qcustomplot.h>
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileSystemWatcher>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSaveFile>
+#include <QSettings>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int RescanDelay = 500; // ms of quiet in the folder before it is scanned again
+
+QString chartName(const ProcessEntry &entry)
+{
+    return QStringLiteral("%1 %2").arg(
+        QLocale().toString(entry.start, QStringLiteral("yyyy-MM-dd HH:mm")),
+        Tervox3Data::modeName(entry.mode));
+}
+
+QStringList localRecordings(const QMimeData *mime)
+{
+    QStringList paths;
+    for (const QUrl &url : mime->urls()) {
+        if (url.isLocalFile() && RecordingImport::isRecording(url.toLocalFile()))
+            paths << url.toLocalFile();
+    }
+    return paths;
+}
+
+} // namespace
+
+RecordingsWindow::RecordingsWindow(
+    const QString &folder, const QString &databasePath, QWidget *parent)
+    : QWidget(parent)
+    , form(new Ui::RecordingsWindow)
+    , m_folder(folder)
+    , m_list(new ProcessListModel(this))
+    , m_filter(new ProcessFilterModel(this))
+    , m_runner(new IndexRunner(databasePath, this))
+    , m_watcher(new QFileSystemWatcher(this))
+    , m_rescanTimer(new QTimer(this))
+{
+    form->setupUi(this);
+    setWindowFlag(Qt::Window);
+    m_list->setFolder(folder);
+    setUpList();
+    setUpChart();
+    setUpFilters();
+    connectActions();
+    form->indexProgress->hide();
+
+    const QSettings settings;
+    if (!restoreGeometry(settings.value(SettingsKeys::recordingsGeometry).toByteArray()))
+        resize(900, 600);
+    if (!form->splitter->restoreState(
+            settings.value(SettingsKeys::recordingsSplitter).toByteArray()))
+        form->splitter->setSizes({260, 340});
+    form->packHistory->restoreSplitterState(
+        settings.value(SettingsKeys::packHistorySplitter).toByteArray());
+
+    // What the index already knows shows at once; the scan then adds what changed.
+    showCachedList(databasePath);
+    QDir().mkpath(folder);
+    m_watcher->addPath(folder);
+    rescan();
+}
+
+RecordingsWindow::~RecordingsWindow()
+{
+    m_runner->stop();
+    delete form;
+}
+
+void RecordingsWindow::setUpList()
+{
+    m_filter->setSourceModel(m_list);
+    QTableView *table = form->processTable;
+    table->setModel(m_filter);
+    table->sortByColumn(ProcessListModel::StartColumn, Qt::DescendingOrder);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    QHeaderView *header = table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setStretchLastSection(true);
+    const QFontMetrics metrics = table->fontMetrics();
+    const auto width
+        = [&metrics](const QString &sample) { return metrics.horizontalAdvance(sample) + 24; };
+    header->resizeSection(ProcessListModel::StartColumn, width(QStringLiteral("2026-05-01 14:30")));
+    header->resizeSection(ProcessListModel::ModeColumn, width(QStringLiteral("Discharge")));
+    header->resizeSection(ProcessListModel::PackColumn, width(QStringLiteral("12S LiHV")));
+    header->resizeSection(ProcessListModel::DurationColumn, width(QStringLiteral("10:00:00")));
+    header->resizeSection(ProcessListModel::EndingColumn, width(QStringLiteral("Unfinished")));
+    header->resizeSection(ProcessListModel::LabelColumn, width(QStringLiteral("4S 2200 red pack")));
+}
+
+void RecordingsWindow::setUpChart()
+{
+    QCustomPlot *plot = form->plot;
+    m_chart.reset(new ProcessChart(plot));
+    plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
+    // Zoom and pan move through time; each quantity keeps its own scale.
+    plot->axisRect()->setRangeDrag(Qt::Horizontal);
+    plot->axisRect()->setRangeZoom(Qt::Horizontal);
+    plot->setMouseTracking(true);
+    m_cursor = new QCPItemStraightLine(plot);
+    m_cursor->setPen(QPen(QColor(0, 0, 0, 90), 1, Qt::DashLine));
+    m_cursor->setVisible(false);
+    plot->legend->setVisible(false);
+    connect(plot, &QCustomPlot::mouseMove, this, &RecordingsWindow::plotMouseMoved);
+}
+
+void RecordingsWindow::setUpFilters()
+{
+    form->modeCombo->addItem(tr("All modes"), ProcessFilterModel::AnyMode);
+    for (int mode : {Tervox3Data::Charge, Tervox3Data::Discharge, Tervox3Data::Balancing})
+        form->modeCombo->addItem(Tervox3Data::modeName(mode), mode);
+    form->packCombo->addItem(tr("All packs"), QString());
+    connect(form->filterEdit, &QLineEdit::textChanged, m_filter, &ProcessFilterModel::setText);
+    connect(form->modeCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+        [this] { m_filter->setMode(form->modeCombo->currentData().toInt()); });
+    connect(form->packCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+        [this] { m_filter->setPack(form->packCombo->currentData().toString()); });
+}
+
+void RecordingsWindow::connectActions()
+{
+    connect(m_runner, &IndexRunner::progress, this, &RecordingsWindow::indexProgress);
+    connect(m_runner, &IndexRunner::finished, this, &RecordingsWindow::indexFinished);
+    m_rescanTimer->setSingleShot(true);
+    m_rescanTimer->setInterval(RescanDelay);
+    connect(m_rescanTimer, &QTimer::timeout, this, &RecordingsWindow::rescan);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_rescanTimer,
+        QOverload<>::of(&QTimer::start));
+    connect(form->processTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        &RecordingsWindow::selectionChanged);
+    connect(form->processTable, &QWidget::customContextMenuRequested, this,
+        &RecordingsWindow::showContextMenu);
+    connect(m_list, &ProcessListModel::labelWriteFailed, this, [this](const QString &fileName) {
+        QMessageBox::warning(
+            this, windowTitle(), tr("Cannot write the label of %1.").arg(fileName));
+    });
+    connect(m_list, &QAbstractItemModel::dataChanged, this,
+        [this] { form->packHistory->setEntries(m_list->entries()); });
+    connect(form->cellsCheck, &QCheckBox::toggled, this, [this](bool shown) {
+        m_chart->setCellVoltagesShown(shown);
+        form->plot->replot();
+    });
+    connect(form->fitButton, &QPushButton::clicked, this, [this] {
+        m_chart->rescale();
+        form->plot->replot();
+    });
+    connect(form->openButton, &QPushButton::clicked, this, &RecordingsWindow::openRecordings);
+    connect(form->exportButton, &QPushButton::clicked, this, &RecordingsWindow::exportSelection);
+    connect(form->revealButton, &QPushButton::clicked, this, &RecordingsWindow::revealFolder);
+    connect(form->deleteButton, &QPushButton::clicked, this, &RecordingsWindow::deleteSelection);
+}
+
+void RecordingsWindow::showCachedList(const QString &databasePath)
+{
+    RecordingIndex cached(databasePath);
+    if (cached.open())
+        showEntries(cached.entries());
+}
+
+bool RecordingsWindow::isIndexing() const
+{
+    return m_runner->isRunning();
+}
+
+QTableView *RecordingsWindow::processView() const
+{
+    return form->processTable;
+}
+
+QCustomPlot *RecordingsWindow::plot() const
+{
+    return form->plot;
+}
+
+PackHistoryView *RecordingsWindow::packHistory() const
+{
+    return form->packHistory;
+}
+
+void RecordingsWindow::refresh()
+{
+    m_rescanTimer->start();
+}
+
+void RecordingsWindow::rescan()
+{
+    m_runner->start(m_folder);
+}
+
+void RecordingsWindow::indexProgress(int done, int total)
+{
+    form->indexProgress->setRange(0, total);
+    form->indexProgress->setValue(done);
+    form->indexProgress->setVisible(done < total);
+}
+
+void RecordingsWindow::indexFinished(const QVector<ProcessEntry> &entries, bool complete)
+{
+    form->indexProgress->hide();
+    if (complete || !entries.isEmpty())
+        showEntries(entries);
+    emit listUpdated();
+}
+
+void RecordingsWindow::showEntries(const QVector<ProcessEntry> &entries)
+{
+    // The selection and the chart outlive a refresh of the list.
+    QVector<QPair<QString, int>> selected;
+    for (const ProcessEntry &entry : selectedEntries())
+        selected.append({entry.fileName, entry.process});
+    const QSignalBlocker blocker(form->processTable->selectionModel());
+    m_list->setEntries(entries);
+    QItemSelection selection;
+    for (const auto &key : qAsConst(selected)) {
+        const int row = m_list->rowOf(key.first, key.second);
+        if (row < 0)
+            continue;
+        const QModelIndex index = m_filter->mapFromSource(m_list->index(row, 0));
+        if (index.isValid())
+            selection.select(index, index.siblingAtColumn(ProcessListModel::ColumnCount - 1));
+    }
+    form->processTable->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    updatePackFilter();
+    form->packHistory->setEntries(entries);
+    if (selectedEntries().size() != selected.size())
+        selectionChanged();
+    showStatus();
+}
+
+void RecordingsWindow::updatePackFilter()
+{
+    QStringList packs;
+    for (const ProcessEntry &entry : m_list->entries()) {
+        if (entry.isReadable() && !packs.contains(entry.packText()))
+            packs << entry.packText();
+    }
+    std::sort(packs.begin(), packs.end());
+    const QString current = form->packCombo->currentData().toString();
+    const QSignalBlocker blocker(form->packCombo);
+    while (form->packCombo->count() > 1)
+        form->packCombo->removeItem(1);
+    for (const QString &pack : qAsConst(packs))
+        form->packCombo->addItem(pack, pack);
+    form->packCombo->setCurrentIndex(qMax(form->packCombo->findData(current), 0));
+}
+
+QVector<ProcessEntry> RecordingsWindow::selectedEntries() const
+{
+    QVector<ProcessEntry> entries;
+    const QModelIndexList rows = form->processTable->selectionModel()->selectedRows();
+    for (const QModelIndex &index : rows)
+        entries.append(m_list->entry(m_filter->mapToSource(index).row()));
+    std::sort(entries.begin(), entries.end(),
+        [](const ProcessEntry &a, const ProcessEntry &b) { return a.start < b.start; });
+    return entries;
+}
+
+QStringList RecordingsWindow::selectedFiles() const
+{
+    QStringList files;
+    for (const ProcessEntry &entry : selectedEntries()) {
+        if (!files.contains(entry.fileName))
+            files << entry.fileName;
+    }
+    return files;
+}
+
+void RecordingsWindow::selectionChanged()
+{
+    QVector<ProcessChart::Process> processes;
+    int readable = 0;
+    for (const ProcessEntry &entry : selectedEntries()) {
+        if (!entry.isReadable())
+            continue;
+        if (++readable > MaxOverlay)
+            continue;
+        processes.append({chartName(entry), RecordedProcess::records(m_folder, entry)});
+    }
+    m_chartNote = readable > MaxOverlay
+        ? tr("The first %1 of %2 selected processes are charted.").arg(MaxOverlay).arg(readable)
+        : QString();
+    m_chart->setProcesses(processes);
+    form->plot->legend->setVisible(!processes.isEmpty());
+    m_cursor->setVisible(false);
+    form->readoutLabel->clear();
+    form->plot->replot();
+    showStatus();
+}
+
+void RecordingsWindow::plotMouseMoved(QMouseEvent *event)
+{
+    const double seconds = m_chart->timeAxis()->pixelToCoord(event->pos().x());
+    const QStringList readout = m_chart->readoutAt(seconds);
+    m_cursor->setVisible(!readout.isEmpty());
+    m_cursor->point1->setCoords(seconds, 0);
+    m_cursor->point2->setCoords(seconds, 1);
+    const int whole = int(qMax(seconds, 0.0));
+    form->readoutLabel->setText(readout.isEmpty()
+            ? QString()
+            : QStringLiteral("%1:%2  %3")
+                  .arg(whole / 3600)
+                  .arg(whole / 60 % 60, 2, 10, QLatin1Char('0'))
+                  .arg(readout.join(QStringLiteral("   "))));
+    form->readoutLabel->setToolTip(readout.join(QLatin1Char('\n')));
+    form->plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void RecordingsWindow::showStatus()
+{
+    const int processes = m_list->rowCount();
+    QString text = tr("Processes: %1 in %2").arg(processes).arg(QDir::toNativeSeparators(m_folder));
+    if (!m_chartNote.isEmpty())
+        text += QStringLiteral(" — ") + m_chartNote;
+    form->statusLabel->setText(text);
+}
+
+void RecordingsWindow::showContextMenu(const QPoint &position)
+{
+    if (selectedEntries().isEmpty())
+        return;
+    QMenu menu(this);
+    menu.addAction(tr("Set pack label…"), this, &RecordingsWindow::labelSelection);
+    const QString label = selectedEntries().first().label;
+    if (!label.isEmpty()) {
+        menu.addAction(tr("Pack history of \"%1\"").arg(label), this, [this, label] {
+            form->packHistory->showPack(label);
+            form->pages->setCurrentWidget(form->packHistory);
+        });
+    }
+    menu.addSeparator();
+    menu.addAction(tr("Export CSV…"), this, &RecordingsWindow::exportSelection);
+    menu.addAction(tr("Show folder"), this, &RecordingsWindow::revealFolder);
+    menu.addAction(tr("Delete…"), this, &RecordingsWindow::deleteSelection);
+    menu.exec(form->processTable->viewport()->mapToGlobal(position));
+}
+
+void RecordingsWindow::labelSelection()
+{
+    const QVector<ProcessEntry> entries = selectedEntries();
+    bool ok = false;
+    const QString label = QInputDialog::getText(this, tr("Pack label"),
+        tr("Pack label of %n process(es), e.g. \"4S 2200 red\":", nullptr, entries.size()),
+        QLineEdit::Normal, entries.first().label, &ok);
+    if (!ok)
+        return;
+    for (const ProcessEntry &entry : entries)
+        m_list->setLabel(m_list->rowOf(entry.fileName, entry.process), label);
+}
+
+void RecordingsWindow::openRecordings()
+{
+    const QStringList paths = QFileDialog::getOpenFileNames(
+        this, tr("Open recordings"), QDir::homePath(), tr("Recordings (*.acp)"));
+    importRecordings(paths);
+}
+
+void RecordingsWindow::importRecordings(const QStringList &paths)
+{
+    QStringList errors;
+    for (const QString &path : paths) {
+        QString error;
+        if (RecordingImport::copyInto(m_folder, path, &error).isEmpty())
+            errors << error;
+    }
+    if (!paths.isEmpty())
+        rescan();
+    if (!errors.isEmpty())
+        QMessageBox::warning(this, windowTitle(), errors.join(QLatin1Char('\n')));
+}
+
+void RecordingsWindow::exportSelection()
+{
+    const QVector<ProcessEntry> entries = selectedEntries();
+    if (entries.isEmpty())
+        return;
+    QStringList targets;
+    if (entries.size() == 1) {
+        const QString target = QFileDialog::getSaveFileName(this, tr("Export CSV"),
+            QDir::home().filePath(
+                QFileInfo(entries.first().fileName).completeBaseName() + QLatin1String(".csv")),
+            tr("CSV files (*.csv)"));
+        if (target.isEmpty())
+            return;
+        targets << target;
+    } else {
+        const QString dir
+            = QFileDialog::getExistingDirectory(this, tr("Export CSV to"), QDir::homePath());
+        if (dir.isEmpty())
+            return;
+        for (const ProcessEntry &entry : entries)
+            targets << QDir(dir).filePath(QStringLiteral("%1-%2.csv")
+                                              .arg(QFileInfo(entry.fileName).completeBaseName())
+                                              .arg(entry.process));
+    }
+    QStringList errors;
+    for (int i = 0; i < entries.size(); ++i) {
+        QSaveFile file(targets.at(i));
+        if (!file.open(QIODevice::WriteOnly)) {
+            errors << tr("%1: %2").arg(targets.at(i), file.errorString());
+            continue;
+        }
+        const RecordingCsv::Result result
+            = RecordedProcess::writeCsv(m_folder, entries.at(i), &file);
+        if (!result.ok || !file.commit())
+            errors << tr("%1: %2").arg(
+                targets.at(i), result.ok ? file.errorString() : result.error);
+    }
+    if (!errors.isEmpty())
+        QMessageBox::warning(this, windowTitle(), errors.join(QLatin1Char('\n')));
+}
+
+void RecordingsWindow::revealFolder()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(m_folder));
+}
+
+void RecordingsWindow::deleteSelection()
+{
+    const QStringList files = selectedFiles();
+    if (files.isEmpty())
+        return;
+    const auto answer = QMessageBox::question(this, tr("Delete recordings"),
+        tr("Move %n recording file(s) to the trash?\n\n%1", nullptr, files.size())
+            .arg(files.mid(0, 10).join(QLatin1Char('\n'))));
+    if (answer != QMessageBox::Yes)
+        return;
+    QStringList failed;
+    for (const QString &name : files) {
+        const QString path = QDir(m_folder).filePath(name);
+        if (!QFile::moveToTrash(path)) {
+            failed << name;
+            continue;
+        }
+        const QString labels = PackLabels::sidecarPath(path);
+        if (QFile::exists(labels))
+            QFile::moveToTrash(labels);
+    }
+    rescan();
+    if (!failed.isEmpty())
+        QMessageBox::warning(this, tr("Delete recordings"),
+            tr("Cannot move to the trash:\n%1").arg(failed.join(QLatin1Char('\n'))));
+}
+
+void RecordingsWindow::closeEvent(QCloseEvent *event)
+{
+    m_runner->stop();
+    QSettings settings;
+    settings.setValue(SettingsKeys::recordingsGeometry, saveGeometry());
+    settings.setValue(SettingsKeys::recordingsSplitter, form->splitter->saveState());
+    settings.setValue(SettingsKeys::packHistorySplitter, form->packHistory->splitterState());
+    event->accept();
+}
+
+void RecordingsWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!localRecordings(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void RecordingsWindow::dropEvent(QDropEvent *event)
+{
+    importRecordings(localRecordings(event->mimeData()));
+    event->acceptProposedAction();
+}

@@ -1,0 +1,104 @@
+#ifndef RECORDINGSWINDOW_H
+#define RECORDINGSWINDOW_H
+
+#include "processentry.h"
+
+#include <QScopedPointer>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+class IndexRunner;
+class ProcessChart;
+class ProcessFilterModel;
+class ProcessListModel;
+class PackHistoryView;
+class QCPItemStraightLine;
+class QCustomPlot;
+class QFileSystemWatcher;
+class QMouseEvent;
+class QTableView;
+class QTimer;
+
+namespace Ui {
+class RecordingsWindow;
+}
+
+// The window of past processes: the list of every process in the recordings folder,
+// the chart of the selected ones (overlaid when several), the history of a pack, and
+// the housekeeping of the files. It runs beside the monitor's window and never holds
+// it up: the index is brought up to date in a worker thread.
+class RecordingsWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int MaxOverlay = 8; // processes charted at once
+
+    explicit RecordingsWindow(
+        const QString &folder, const QString &databasePath, QWidget *parent = nullptr);
+    ~RecordingsWindow() override;
+
+    QString folder() const { return m_folder; }
+    bool isIndexing() const;
+
+    // Reads the folder again, e.g. after the monitor finished a recording (a file that
+    // grows does not change the folder itself).
+    void refresh();
+
+    // Copies recordings from elsewhere into the folder and indexes them.
+    void importRecordings(const QStringList &paths);
+
+    // For tests and the benchmark.
+    ProcessListModel *listModel() const { return m_list; }
+    ProcessFilterModel *filterModel() const { return m_filter; }
+    QTableView *processView() const;
+    QCustomPlot *plot() const;
+    ProcessChart *chart() const { return m_chart.data(); }
+    PackHistoryView *packHistory() const;
+
+signals:
+    // After every index update has been shown.
+    void listUpdated();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void setUpList();
+    void setUpChart();
+    void setUpFilters();
+    void connectActions();
+    void showCachedList(const QString &databasePath);
+    void rescan();
+    void indexProgress(int done, int total);
+    void indexFinished(const QVector<ProcessEntry> &entries, bool complete);
+    void showEntries(const QVector<ProcessEntry> &entries);
+    void updatePackFilter();
+    void selectionChanged();
+    void plotMouseMoved(QMouseEvent *event);
+    void showContextMenu(const QPoint &position);
+    void openRecordings();
+    void exportSelection();
+    void revealFolder();
+    void deleteSelection();
+    void labelSelection();
+    QVector<ProcessEntry> selectedEntries() const;
+    QStringList selectedFiles() const;
+    void showStatus();
+
+    Ui::RecordingsWindow *form;
+    QString m_folder;
+    ProcessListModel *m_list;
+    ProcessFilterModel *m_filter;
+    IndexRunner *m_runner;
+    QFileSystemWatcher *m_watcher;
+    QTimer *m_rescanTimer;
+    QScopedPointer<ProcessChart> m_chart;
+    QCPItemStraightLine *m_cursor = nullptr;
+    QString m_chartNote;
+};
+
+#endif // RECORDINGSWINDOW_H

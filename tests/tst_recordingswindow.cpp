@@ -1,0 +1,250 @@
+#include "packhistorymodel.h"
+#include "packhistoryview.h"
+#include "processchart.h"
+#include "processfiltermodel.h"
+#include "processlistmodel.h"
+#include "recordingfolder.h"
+#include "recordingswindow.h"
+#include "testsupport.h"
+
+#include <qcustomplot.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTableView>
+#include <QtTest>
+
+namespace {
+
+using RecordingFolder::write;
+
+const QString firstCharge = QStringLiteral("2026-05-01_14-30-05_C04-7.acp");
+const QString chargeThenDischarge = QStringLiteral("2026-05-02_09-00-00_C04-7.acp");
+
+} // namespace
+
+// The recordings window offscreen over a folder of small recordings: its list, its
+// chart of the selected processes and its pack history, checked on models and plot
+// contents rather than pixels.
+class TestRecordingsWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void listShowsEveryProcess();
+    void selectedProcessIsCharted();
+    void severalSelectedAreOverlaid();
+    void cellVoltagesFollowTheCheckBox();
+    void fileDroppedIntoTheFolderAppears();
+    void importedRecordingIsCopiedAndListed();
+    void packHistoryShowsLabelledProcesses();
+    void sizeAndSplitterAreRemembered();
+    void secondOpeningUsesTheIndex();
+
+private:
+    RecordingsWindow *openWindow();
+    void select(const QVector<QPair<QString, int>> &processes);
+
+    QScopedPointer<QTemporaryDir> dir;
+    QString folder;
+    QString database;
+    QScopedPointer<RecordingsWindow> window;
+};
+
+void TestRecordingsWindow::initTestCase()
+{
+    TestSupport::isolateSettings();
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestRecordingsWindow::init()
+{
+    TestSupport::clearSettings();
+    dir.reset(new QTemporaryDir);
+    folder = dir->filePath(QStringLiteral("recordings"));
+    database = dir->filePath(QStringLiteral("index.sqlite"));
+    QDir().mkpath(folder);
+    write(folder, firstCharge, RecordingFolder::charge(40, 1500));
+    write(folder, chargeThenDischarge,
+        RecordingFolder::charge(30, 1400) + RecordingFolder::discharge(12, 600));
+    write(folder, QStringLiteral("2026-05-03_noise.acp"), {QStringLiteral("no status line")});
+}
+
+void TestRecordingsWindow::cleanup()
+{
+    window.reset();
+}
+
+RecordingsWindow *TestRecordingsWindow::openWindow()
+{
+    window.reset(new RecordingsWindow(folder, database));
+    QSignalSpy updated(window.data(), &RecordingsWindow::listUpdated);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.data()))
+        return nullptr;
+    // The scan may have ended while the window was being shown.
+    if (updated.isEmpty() && !updated.wait(10000))
+        return nullptr;
+    return window.data();
+}
+
+void TestRecordingsWindow::select(const QVector<QPair<QString, int>> &processes)
+{
+    QItemSelection selection;
+    for (const auto &process : processes) {
+        const int row = window->listModel()->rowOf(process.first, process.second);
+        const QModelIndex index
+            = window->filterModel()->mapFromSource(window->listModel()->index(row, 0));
+        selection.select(index, index);
+    }
+    window->processView()->selectionModel()->select(
+        selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void TestRecordingsWindow::listShowsEveryProcess()
+{
+    QVERIFY(openWindow());
+    QTableView *view = window->processView();
+    QCOMPARE(view->model()->rowCount(), 4);
+    QCOMPARE(view->model()->columnCount(), int(ProcessListModel::ColumnCount));
+    // Newest first.
+    QCOMPARE(view->model()->index(0, ProcessListModel::FileColumn).data().toString(),
+        QStringLiteral("2026-05-03_noise.acp"));
+    QVERIFY(view->model()
+                ->index(0, ProcessListModel::EndingColumn)
+                .data()
+                .toString()
+                .startsWith(QStringLiteral("Unreadable")));
+    QCOMPARE(view->model()->index(3, ProcessListModel::ChargeColumn).data().toString(),
+        QStringLiteral("1500"));
+    QVERIFY(!window->isIndexing());
+}
+
+void TestRecordingsWindow::selectedProcessIsCharted()
+{
+    QVERIFY(openWindow());
+    select({{firstCharge, 1}});
+    ProcessChart *chart = window->chart();
+    QCOMPARE(chart->voltageGraphs().size(), 1);
+    QCOMPARE(chart->voltageGraphs().first()->data()->size(), 40);
+    QCOMPARE(chart->temperatureGraphs().first()->data()->size(), 40);
+    QCOMPARE(chart->timeAxis()->range().upper, 195.0);
+    // Pack voltage from 4 x 3.3 V to 4 x 3.6 V.
+    QVERIFY(chart->voltageAxis()->range().contains(13.2));
+    QVERIFY(chart->voltageAxis()->range().contains(14.4));
+    QVERIFY(chart->voltageAxis()->range().size() < 2.0);
+
+    // The second process of a file is charted from its own first line.
+    select({{chargeThenDischarge, 2}});
+    QCOMPARE(chart->voltageGraphs().size(), 1);
+    QCOMPARE(chart->voltageGraphs().first()->data()->size(), 12);
+    QCOMPARE(chart->timeAxis()->range().upper, 60.0);
+    QCOMPARE(chart->voltageGraphs().first()->data()->constBegin()->value, 13.2);
+}
+
+void TestRecordingsWindow::severalSelectedAreOverlaid()
+{
+    QVERIFY(openWindow());
+    select(
+        {{firstCharge, 1}, {chargeThenDischarge, 1}, {QStringLiteral("2026-05-03_noise.acp"), 1}});
+    ProcessChart *chart = window->chart();
+    // The unreadable file has nothing to chart.
+    QCOMPARE(chart->voltageGraphs().size(), 2);
+    QCOMPARE(chart->voltageGraphs().at(0)->data()->size(), 40);
+    QCOMPARE(chart->voltageGraphs().at(1)->data()->size(), 30);
+    QVERIFY(
+        chart->voltageGraphs().at(0)->pen().color() != chart->voltageGraphs().at(1)->pen().color());
+    QCOMPARE(chart->timeAxis()->range().upper, 195.0);
+}
+
+void TestRecordingsWindow::cellVoltagesFollowTheCheckBox()
+{
+    QVERIFY(openWindow());
+    select({{firstCharge, 1}});
+    auto *cells = window->findChild<QCheckBox *>(QStringLiteral("cellsCheck"));
+    QVERIFY(cells);
+    cells->setChecked(true);
+    QCOMPARE(window->chart()->cellGraphs().size(), 4);
+    QCOMPARE(window->chart()->cellGraphs().first()->data()->size(), 40);
+    cells->setChecked(false);
+    QVERIFY(window->chart()->cellGraphs().isEmpty());
+}
+
+void TestRecordingsWindow::fileDroppedIntoTheFolderAppears()
+{
+    QVERIFY(openWindow());
+    QSignalSpy updated(window.data(), &RecordingsWindow::listUpdated);
+    write(folder, QStringLiteral("2026-05-04_10-00-00_C04-7.acp"), RecordingFolder::charge(8, 444));
+    QVERIFY(updated.wait(10000));
+    QCOMPARE(window->listModel()->rowCount(), 5);
+    QVERIFY(window->listModel()->rowOf(QStringLiteral("2026-05-04_10-00-00_C04-7.acp"), 1) >= 0);
+}
+
+void TestRecordingsWindow::importedRecordingIsCopiedAndListed()
+{
+    QVERIFY(openWindow());
+    const QString elsewhere = write(dir->path(), firstCharge, RecordingFolder::charge(5, 77));
+    QSignalSpy updated(window.data(), &RecordingsWindow::listUpdated);
+    window->importRecordings({elsewhere});
+    QVERIFY(updated.wait(10000));
+    // The name is taken in the folder: the copy gets a free one, the original stays.
+    QVERIFY(QFile::exists(elsewhere));
+    const int row
+        = window->listModel()->rowOf(QStringLiteral("2026-05-01_14-30-05_C04-7-2.acp"), 1);
+    QVERIFY(row >= 0);
+    QCOMPARE(window->listModel()->entry(row).chargeMah, 77);
+}
+
+void TestRecordingsWindow::packHistoryShowsLabelledProcesses()
+{
+    QVERIFY(openWindow());
+    ProcessListModel *list = window->listModel();
+    QVERIFY(list->setData(list->index(list->rowOf(firstCharge, 1), ProcessListModel::LabelColumn),
+        QStringLiteral("4S 2200 red"), Qt::EditRole));
+    QVERIFY(list->setData(
+        list->index(list->rowOf(chargeThenDischarge, 2), ProcessListModel::LabelColumn),
+        QStringLiteral("4S 2200 red"), Qt::EditRole));
+    PackHistoryView *history = window->packHistory();
+    QCOMPARE(history->currentPack(), QStringLiteral("4S 2200 red"));
+    QCOMPARE(history->model()->rowCount(), 2);
+    auto *plot = history->plot();
+    QCOMPARE(plot->graph(0)->data()->size(), 1); // charged
+    QCOMPARE(plot->graph(1)->data()->size(), 1); // discharged
+    QCOMPARE(plot->graph(1)->data()->constBegin()->value, 600.0);
+}
+
+void TestRecordingsWindow::sizeAndSplitterAreRemembered()
+{
+    QVERIFY(openWindow());
+    QCOMPARE(window->size(), QSize(900, 600));
+    window->resize(1000, 700);
+    auto *splitter = window->findChild<QSplitter *>(QStringLiteral("splitter"));
+    splitter->setSizes({100, 500});
+    const QList<int> sizes = splitter->sizes();
+    window->close();
+    QVERIFY(openWindow());
+    QCOMPARE(window->size(), QSize(1000, 700));
+    // The layout may round the restored panes by a pixel.
+    const QList<int> restored = window->findChild<QSplitter *>(QStringLiteral("splitter"))->sizes();
+    QCOMPARE(restored.size(), 2);
+    QVERIFY2(qAbs(restored.at(0) - sizes.at(0)) <= 2, qPrintable(QString::number(restored.at(0))));
+}
+
+void TestRecordingsWindow::secondOpeningUsesTheIndex()
+{
+    QVERIFY(openWindow());
+    window.reset();
+    // The cached list is there before any scan has finished.
+    window.reset(new RecordingsWindow(folder, database));
+    QCOMPARE(window->listModel()->rowCount(), 4);
+    QSignalSpy updated(window.data(), &RecordingsWindow::listUpdated);
+    QVERIFY(updated.wait(10000));
+    QCOMPARE(window->listModel()->rowCount(), 4);
+    QVERIFY(!window->isIndexing());
+}
+
+QTEST_MAIN(TestRecordingsWindow)
+#include "tst_recordingswindow.moc"
