@@ -125,11 +125,12 @@ void TestDesktopNotifier::notificationCarriesTitleTextAndHints()
     QTRY_COMPARE(service.received.size(), 1);
     const Notification &received = service.received.first();
     QCOMPARE(received.appName, QCoreApplication::applicationName());
-    QCOMPARE(received.icon, QStringLiteral("tervox3-monitor"));
+    // The application id of the desktop files, which the identity sets.
+    QCOMPARE(received.icon, QStringLiteral("example.kavrin.Tervox3Monitor"));
     QCOMPARE(received.title, QStringLiteral("Link lost"));
     QCOMPARE(received.text, QStringLiteral("No data.\nPort: x"));
     QCOMPARE(received.hints.value(QStringLiteral("desktop-entry")).toString(),
-        QStringLiteral("tervox3-monitor"));
+        QStringLiteral("example.kavrin.Tervox3Monitor"));
     QCOMPARE(received.hints.value(QStringLiteral("suppress-sound")).toBool(), true);
 }
 

@@ -44,6 +44,8 @@ private slots:
     void invalidLimitIsRefused_data();
     void invalidLimitIsRefused();
     void cancelWritesNothing();
+    void selectsGivenChemistry_data();
+    void selectsGivenChemistry();
 };
 
 void TestDialogGuards::initTestCase()
@@ -163,6 +165,29 @@ void TestDialogGuards::cancelWritesNothing()
     dialog.findChild<QComboBox *>(QStringLiteral("cbTemperature"))->setCurrentIndex(0);
     dialog.reject();
     QCOMPARE(storedGuardKeys(), QStringList());
+}
+
+void TestDialogGuards::selectsGivenChemistry_data()
+{
+    QTest::addColumn<int>("cellType");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("LiFe") << int(Tervox3Data::LiFe) << "LiFe";
+    QTest::newRow("NiMh") << int(Tervox3Data::NiMh) << "NiMh";
+    QTest::newRow("no chemistry yet") << int(Tervox3Data::CellTypeNone) << "LiPo";
+    QTest::newRow("out of range") << -1 << "LiPo";
+}
+
+void TestDialogGuards::selectsGivenChemistry()
+{
+    QFETCH(int, cellType);
+    QFETCH(QString, shown);
+    DialogGuards dialog;
+    dialog.selectChemistry(cellType);
+    QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("cbChemistry"))->currentText(), shown);
+    const int shownType
+        = dialog.findChild<QComboBox *>(QStringLiteral("cbChemistry"))->currentIndex();
+    QCOMPARE(dialog.findChild<QDoubleSpinBox *>(QStringLiteral("sbCellVoltage"))->value(),
+        Tervox3Data::graphTopVoltage(shownType) / 1000.0);
 }
 
 QTEST_MAIN(TestDialogGuards)

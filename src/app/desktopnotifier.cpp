@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDBusMessage>
+#include <QGuiApplication>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -17,6 +18,12 @@ DesktopNotifier::DesktopNotifier(const QDBusConnection &bus, QObject *parent)
 {
 }
 
+QString DesktopNotifier::desktopEntry()
+{
+    const QString name = QGuiApplication::desktopFileName();
+    return name.isEmpty() ? QCoreApplication::applicationName() : name;
+}
+
 bool DesktopNotifier::notify(const QString &title, const QString &text)
 {
     if (!bus.isConnected())
@@ -24,9 +31,10 @@ bool DesktopNotifier::notify(const QString &title, const QString &text)
     QDBusMessage call
         = QDBusMessage::createMethodCall(Service, Path, Service, QStringLiteral("Notify"));
     // The monitor plays its own sound with every box it opens.
+    const QString entry = desktopEntry();
     const QVariantMap hints {
-        {QStringLiteral("desktop-entry"), DesktopEntry}, {QStringLiteral("suppress-sound"), true}};
-    call << QCoreApplication::applicationName() << uint(0) << DesktopEntry << title << text
+        {QStringLiteral("desktop-entry"), entry}, {QStringLiteral("suppress-sound"), true}};
+    call << QCoreApplication::applicationName() << uint(0) << entry << title << text
          << QStringList() << hints << ServerDefaultTimeout;
     // send() queues the call and returns: the answer, or the error of a bus without a
     // notification service, is never waited for.

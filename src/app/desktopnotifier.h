@@ -16,8 +16,9 @@ class DesktopNotifier : public QObject
 public:
     static inline const QString Service = QStringLiteral("org.freedesktop.Notifications");
     static inline const QString Path = QStringLiteral("/org/freedesktop/Notifications");
-    // The name of the icon and of the desktop entry the desktop shows beside the text.
-    static inline const QString DesktopEntry = QStringLiteral("tervox3-monitor");
+    // The application's desktop entry, whose name is also its icon's: the desktop
+    // shows them beside the text.
+    static QString desktopEntry();
 
     explicit DesktopNotifier(const QDBusConnection &bus, QObject *parent = nullptr);
 

@@ -61,6 +61,12 @@ void DialogGuards::showLimits(const ProcessGuard::Limits &limits)
     ui->sbCellVoltage->setValue(cellVoltages[shownChemistry] / MvPerVolt);
 }
 
+void DialogGuards::selectChemistry(int cellType)
+{
+    if (cellType >= 0 && cellType < ProcessGuard::ChemistryCount)
+        ui->cbChemistry->setCurrentIndex(cellType);
+}
+
 void DialogGuards::showChemistry(int cellType)
 {
     keepShownCellVoltage();

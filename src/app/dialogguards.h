@@ -23,6 +23,9 @@ public:
 
     // The limits as the form shows them now.
     ProcessGuard::Limits limits() const;
+    // Shows the cell voltage limit of this chemistry (a Tervox3Data::CellType),
+    // such as the charger's; LiPo until then.
+    void selectChemistry(int cellType);
 
 public slots:
     void accept() override;
