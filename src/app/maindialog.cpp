@@ -1,5 +1,6 @@
 #include "maindialog.h"
 
+#include "afterfirstpaint.h"
 #include "demorecordings.h"
 #include "desktopnotifier.h"
 #include "dialogabout.h"
@@ -18,11 +19,11 @@
 #include "replayclock.h"
 #include "settingskeys.h"
 #include "soundfile.h"
+#include "soundplayer.h"
 #include "stalelook.h"
 #include "ui_mainform.h"
 
 #include <QActionGroup>
-#include <QAudioDeviceInfo>
 #include <QCloseEvent>
 #include <QDebug>
 #include <QFileDialog>
@@ -33,7 +34,6 @@
 #include <QScreen>
 #include <QSerialPort>
 #include <QSettings>
-#include <QSound>
 #include <QTabBar>
 #include <QTimer>
 
@@ -85,11 +85,6 @@ QMessageBox *newStayOnTopBox(const QString &iconPath, const QString &title, cons
     return box;
 }
 
-bool audioOutputExists()
-{
-    return !QAudioDeviceInfo::availableDevices(QAudio::AudioOutput).isEmpty();
-}
-
 } // namespace
 
 MainDialog::MainDialog(QWidget *parent)
@@ -105,6 +100,7 @@ MainDialog::MainDialog(const StartOptions &startOptions, QWidget *parent)
     , demoTimer(new QTimer(this))
     , lostTimer(new QTimer(this))
     , serial(new QSerialPort(this))
+    , sounds(QCoreApplication::applicationDirPath())
     , reopenTimer(new QTimer(this))
     , start(startOptions)
     , replay(new RecordingReplay(this))
@@ -730,10 +726,6 @@ void MainDialog::playSound(MainDialog::SoundPlayId id)
     if (!summary.isEmpty())
         box->setInformativeText(summary.text());
 
-    if (playEventSound(QLatin1String(end.soundName))
-        && QSettings().value(SettingsKeys::userWave, SettingsKeys::userWaveDefault).toBool())
-        QTimer::singleShot(userSoundDelayMs, this, &MainDialog::onPlayUserMP3);
-
     connect(box, &QMessageBox::finished, this, [this, box] {
         // The box deletes itself later; it stops being the open box right now.
         if (messageBox == box)
@@ -742,18 +734,24 @@ void MainDialog::playSound(MainDialog::SoundPlayId id)
     });
     box->show();
     box->activateWindow();
+    // The first sound loads the sound module and asks the system for its audio
+    // outputs, which can take a tenth of a second: the box is on the screen first.
+    const QString soundName = QLatin1String(end.soundName);
+    new AfterFirstPaint(box, [this, box, soundName] {
+        if (messageBox == box && playEventSound(soundName)
+            && QSettings().value(SettingsKeys::userWave, SettingsKeys::userWaveDefault).toBool())
+            QTimer::singleShot(userSoundDelayMs, this, &MainDialog::onPlayUserMP3);
+    });
 }
 
-// False when the machine has no audio output.
+// False when the machine has no audio output (or the sound module is missing).
 bool MainDialog::playEventSound(const QString &soundName)
 {
-    if (!audioOutputExists())
+    SoundPlayer *player = sounds.player();
+    if (!player || !player->outputExists())
         return false;
-    const QString path = SoundFile::eventSoundPath(
-        QCoreApplication::applicationDirPath(), soundName, QLocale::system().country());
-    stopSound();
-    sound = new QSound(path);
-    sound->play();
+    player->play(SoundFile::eventSoundPath(
+        QCoreApplication::applicationDirPath(), soundName, QLocale::system().country()));
     return true;
 }
 
@@ -765,10 +763,12 @@ QMessageBox *MainDialog::showAlarm(const QString &title, const QString &text)
     activateWindow();
     raise();
     QMessageBox *box = newStayOnTopBox(QStringLiteral(":/icons/warning.png"), title, text);
-    playEventSound(QLatin1String(endsOfProcess[SoundError].soundName));
     connect(box, &QMessageBox::finished, this, &MainDialog::stopSound);
     box->show();
     box->activateWindow();
+    // As for the end of a process: the box first, then its sound.
+    new AfterFirstPaint(
+        box, [this] { playEventSound(QLatin1String(endsOfProcess[SoundError].soundName)); });
     return box;
 }
 
@@ -802,17 +802,15 @@ void MainDialog::endOfProcessBoxClosed()
 
 void MainDialog::onPlayUserMP3()
 {
-    stopSound();
-    sound = new QSound(SoundFile::userSoundPath(QCoreApplication::applicationDirPath()));
-    sound->play();
+    if (SoundPlayer *player = sounds.player())
+        player->play(SoundFile::userSoundPath(QCoreApplication::applicationDirPath()));
 }
 
+// Stopping needs no module: nothing plays before one is loaded.
 void MainDialog::stopSound()
 {
-    if (sound)
-        sound->stop();
-    if (sound)
-        delete sound;
+    if (SoundPlayer *player = sounds.loadedPlayer())
+        player->stop();
 }
 
 // --- Replay of a recording -------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "processrecorder.h"
 #include "processsummary.h"
 #include "recordingreplay.h"
+#include "soundmodule.h"
 #include "startoptions.h"
 #include "tervox3data.h"
 
@@ -27,7 +28,6 @@ class RecordingsWindow;
 class QActionGroup;
 class QMenu;
 class QMessageBox;
-class QSound;
 class QTimer;
 
 namespace Ui {
@@ -156,7 +156,7 @@ private:
     LineSplitter rxBuffer;
     int lostCount = 0;
     QPointer<QMessageBox> messageBox;
-    QPointer<QSound> sound;
+    SoundModule sounds;
     // A window of its own, not a child: it may stay open beside the monitor.
     QPointer<RecordingsWindow> recordings;
 
