@@ -347,6 +347,13 @@ void MainDialog::showRecordings()
     if (!recordings) {
         recordings = new RecordingsWindow(recorder.folder(), RecordingIndex::defaultPath());
         recordings->setAttribute(Qt::WA_DeleteOnClose);
+        connect(recordings, &RecordingsWindow::replayRequested, this,
+            [this](const QString &path, qint64 firstLine, qint64 lastLine) {
+                if (startReplay(path, defaultReplaySpeed, firstLine, lastLine)) {
+                    raise();
+                    activateWindow();
+                }
+            });
     }
     recordings->show();
     recordings->raise();
@@ -871,7 +878,8 @@ void MainDialog::onReplay()
         startReplay(fileName, defaultReplaySpeed);
 }
 
-bool MainDialog::startReplay(const QString &fileName, double speed)
+bool MainDialog::startReplay(
+    const QString &fileName, double speed, qint64 firstLine, qint64 lastLine)
 {
     if (linkInUse()) {
         refuseReplay(tr("The charger is connected: a replay would mix its lines with the "
@@ -879,7 +887,7 @@ bool MainDialog::startReplay(const QString &fileName, double speed)
         return false;
     }
     stopReplay();
-    if (!replay->load(fileName)) {
+    if (!replay->load(fileName, firstLine, lastLine)) {
         refuseReplay(replay->errorString());
         return false;
     }
