@@ -1,4 +1,5 @@
 #include "soundfile.h"
+#include "soundmodule.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -54,6 +55,7 @@ private slots:
     void manualPages();
     void iconsHaveTheirSizes_data();
     void iconsHaveTheirSizes();
+    void soundModuleIsFoundFromTheProgram();
     void installedProgramRunsFromThePrefix();
     void soundsAreFoundInTheInstalledDataFolder();
 
@@ -77,6 +79,7 @@ void TestInstall::installedFiles_data()
 
     QTest::newRow("monitor") << "bin/tervox3-monitor" << true;
     QTest::newRow("tool") << "bin/tervox3-tool" << true;
+    QTest::newRow("sound module") << QStringLiteral(TERVOX3_SOUND_MODULE_FILE) << false;
     QTest::newRow("desktop entry") << "share/applications/" + appId + ".desktop" << false;
     QTest::newRow("metadata") << "share/metainfo/" + appId + ".metainfo.xml" << false;
     for (int size : {16, 32, 48, 64, 128, 256}) {
@@ -181,6 +184,17 @@ void TestInstall::iconsHaveTheirSizes()
     const QImage icon(
         installed(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(appId)));
     QCOMPARE(icon.size(), QSize(size, size));
+}
+
+// The installed monitor finds its sound module from its own folder.
+void TestInstall::soundModuleIsFoundFromTheProgram()
+{
+    const QStringList folders = SoundModule::folders(installed("bin"));
+    QVERIFY(QFileInfo::exists(
+        QDir(folders.last())
+            .filePath(QFileInfo(QStringLiteral(TERVOX3_SOUND_MODULE_FILE)).fileName())));
+    SoundModule module(installed("bin"));
+    QVERIFY(module.player());
 }
 
 // Nothing points back into the build tree: the installed program runs alone.
