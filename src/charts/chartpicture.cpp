@@ -90,15 +90,21 @@ bool ChartPicture::parseSize(const QString &text, QSize *size)
     return true;
 }
 
-QString ChartPicture::titleLine(const QString &when, const ProcessSummary &summary)
+ChartPicture::Heading ChartPicture::headingOf(const QString &when, const ProcessSummary &summary)
+{
+    return {when, summary.mode(), summary.cellType(), summary.cellCount(),
+        summary.durationSeconds(), summary.chargeMah(), summary.energyWh()};
+}
+
+QString ChartPicture::titleLine(const Heading &heading)
 {
     const QLocale locale;
     // One arg() call: a name holding "%1" is then not taken for a placeholder.
     return tr("%1 · %2 %3×%4 · %5 · %6 mAh · %7 Wh")
-        .arg(when, Tervox3Data::modeName(summary.mode()), QString::number(summary.cellCount()),
-            Tervox3Data::cellTypeName(summary.cellType()),
-            ProcessSummary::formatDuration(summary.durationSeconds()),
-            locale.toString(summary.chargeMah()), locale.toString(summary.energyWh(), 'f', 2));
+        .arg(heading.when, Tervox3Data::modeName(heading.mode), QString::number(heading.cellCount),
+            Tervox3Data::cellTypeName(heading.cellType),
+            ProcessSummary::formatDuration(heading.durationSeconds),
+            locale.toString(heading.chargeMah), locale.toString(heading.energyWh, 'f', 2));
 }
 
 bool ChartPicture::save(const QVector<ProcessChart::Process> &processes, const QString &title,

@@ -36,9 +36,22 @@ public:
     // "WxH" such as "1200x800", each side from MinSide to MaxSide; false otherwise.
     static bool parseSize(const QString &text, QSize *size);
 
-    // The title line: when the process ran (or the recording's name when that is not
-    // known), its mode and pack, duration, charge and energy.
-    static QString titleLine(const QString &when, const ProcessSummary &summary);
+    // What the title line tells of a process.
+    struct Heading
+    {
+        QString when; // when the process ran, or the recording's name when that is not known
+        int mode = Tervox3Data::ModeNone;
+        int cellType = Tervox3Data::CellTypeNone;
+        int cellCount = 0;
+        int durationSeconds = 0;
+        int chargeMah = 0;
+        double energyWh = 0;
+    };
+
+    static Heading headingOf(const QString &when, const ProcessSummary &summary);
+
+    // "2026-05-01 14:30 · Charge 4×LiFe · 1:03:14 · 2,069 mAh · 27.53 Wh"
+    static QString titleLine(const Heading &heading);
 
     // Draws and writes the picture; the format follows the file name. A picture that
     // cannot be written leaves no half-written file; false with the reason in *error.

@@ -502,7 +502,8 @@ int ToolCommands::plot(const QStringList &arguments)
         const QString picture = pictureName(output, number - first + 1, pictures);
         QString error;
         if (!ChartPicture::save({{when, process.records}},
-                ChartPicture::titleLine(when, process.summary), options, picture, &error))
+                ChartPicture::titleLine(ChartPicture::headingOf(when, process.summary)), options,
+                picture, &error))
             return failure(error);
         m_out << picture << '\n';
         m_out.flush();
