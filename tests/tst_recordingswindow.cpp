@@ -130,6 +130,12 @@ void TestRecordingsWindow::listShowsEveryProcess()
 void TestRecordingsWindow::selectedProcessIsCharted()
 {
     QVERIFY(openWindow());
+    // Before any selection the empty chart still spans the window.
+    window->plot()->replot();
+    QVERIFY2(window->plot()->axisRect()->width() > window->plot()->width() / 2,
+        qPrintable(QStringLiteral("%1 of %2")
+                       .arg(window->plot()->axisRect()->width())
+                       .arg(window->plot()->width())));
     select({{firstCharge, 1}});
     ProcessChart *chart = window->chart();
     QCOMPARE(chart->voltageGraphs().size(), 1);

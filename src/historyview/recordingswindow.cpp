@@ -133,7 +133,6 @@ void RecordingsWindow::setUpChart()
     m_cursor = new QCPItemStraightLine(plot);
     m_cursor->setPen(QPen(QColor(0, 0, 0, 90), 1, Qt::DashLine));
     m_cursor->setVisible(false);
-    plot->legend->setVisible(false);
     connect(plot, &QCustomPlot::mouseMove, this, &RecordingsWindow::plotMouseMoved);
 }
 
@@ -324,7 +323,6 @@ void RecordingsWindow::selectionChanged()
         ? tr("The first %1 of %2 selected processes are charted.").arg(MaxOverlay).arg(readable)
         : QString();
     m_chart->setProcesses(processes);
-    form->plot->legend->setVisible(!processes.isEmpty());
     m_cursor->setVisible(false);
     form->readoutLabel->clear();
     form->plot->replot();
