@@ -17,6 +17,7 @@ int main(int argc, char *argv[])
     CommandLineOptions options;
     if (options.parse(QCoreApplication::arguments()) != CommandLineOptions::Run)
         return options.report();
+    AppStartup::applyWindowIcon();
     AppStartup::applyFont();
     AppStartup::applyStyleSheet(app, QCoreApplication::applicationDirPath());
     QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);

@@ -54,6 +54,42 @@ inline QStringList discharge(int lines, int chargeMah)
     return result;
 }
 
+// A charge as a charger runs it, `lines` lines 5 s apart: constant current until the
+// pack reaches its end voltage, then a falling current at that voltage, the cells
+// drifting apart a little, the temperature following the current; `seed` varies the
+// capacity, current and resistance from pack to pack. Ends with the end marker 'E'.
+inline QStringList realisticCharge(int lines, int cellCount, uint seed)
+{
+    const int current = 1800 + int(seed * 37 % 800); // mA while constant
+    const int resistance = 40 + int(seed * 13 % 30); // milliohms
+    const int constantLines = lines * (70 + int(seed % 10)) / 100;
+    const QString running = QStringLiteral("#%1C07____B2").arg(cellCount, 2, 10, QLatin1Char('0'));
+    const QString ended = QStringLiteral("#%1C07__EEB2").arg(cellCount, 2, 10, QLatin1Char('0'));
+    QStringList result;
+    double charge = 0; // mAh
+    for (int i = 0; i < lines; ++i) {
+        const double progress = double(i) / qMax(lines - 1, 1);
+        const bool constant = i < constantLines;
+        const int amps = constant
+            ? current
+            : int(current * (1.0 - double(i - constantLines) / qMax(lines - constantLines, 1)))
+                + 100;
+        const int cell
+            = constant ? 3200 + int(400 * progress * lines / qMax(constantLines, 1)) : 3600;
+        QList<int> cells;
+        for (int k = 0; k < cellCount; ++k)
+            cells << qMin(cell + (k * 7 + int(seed)) % 11 - 5 + int(progress * k * 2), 3650);
+        const int temperature = 220 + int(60.0 * amps / current * progress) + int(seed % 20);
+        charge += amps * 5.0 / 3600.0;
+        QString line = StatusLines::line(i == lines - 1 ? ended : running, 5 * i, cell * cellCount,
+            cells, amps, temperature, int(charge));
+        line = StatusLines::withField(
+            line, 6, QStringLiteral("%1").arg(resistance, 5, 10, QLatin1Char('0')));
+        result << line;
+    }
+    return result;
+}
+
 } // namespace RecordingFolder
 
 #endif // RECORDINGFOLDER_H

@@ -40,6 +40,7 @@ private slots:
     void emptyExternalStyleSheetMeansNoStyle();
     void unreadableStyleSheetWarnsAndLeavesAppUnstyled();
     void prefersTheNarrowFont();
+    void windowIconIsTheLauncherPng();
 
 private:
     void writeExternalSheet(const QByteArray &content);
@@ -123,6 +124,22 @@ void TestAppStartup::prefersTheNarrowFont()
     QCOMPARE(QApplication::font().family(), family);
     QCOMPARE(QApplication::font().pointSize(), platformFont.pointSize());
     QCOMPARE(QFontInfo(QApplication::font()).family(), family);
+}
+
+// Set once on the application, so the main window's title bar and the task bar show
+// it; the central widget carries none of its own.
+void TestAppStartup::windowIconIsTheLauncherPng()
+{
+    AppStartup::applyWindowIcon();
+    const QIcon icon = QApplication::windowIcon();
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.availableSizes(), QList<QSize> {QSize(64, 64)});
+    const QImage shown = icon.pixmap(64, 64).toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage theme(QStringLiteral(
+        TERVOX3_SOURCE_DIR "/icons/hicolor/64x64/apps/example.kavrin.Tervox3Monitor.png"));
+    QCOMPARE(shown, theme.convertToFormat(QImage::Format_ARGB32));
+    QWidget window;
+    QCOMPARE(window.windowIcon().cacheKey(), icon.cacheKey());
 }
 
 QTEST_MAIN(TestAppStartup)

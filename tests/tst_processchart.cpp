@@ -245,6 +245,11 @@ void TestProcessChart::clearEmptiesThePlot()
     chart->setCellVoltagesShown(true);
     chart->clear();
     QCOMPARE(plot->graphCount(), 0);
+    // The empty chart keeps its axes across the plot.
+    plot->resize(800, 400);
+    plot->replot();
+    QVERIFY2(chart->timeAxis()->axisRect()->width() > 400,
+        qPrintable(QString::number(chart->timeAxis()->axisRect()->width())));
     QVERIFY(chart->readoutAt(10).isEmpty());
     QVERIFY(!chart->cellAxis()->visible());
 }

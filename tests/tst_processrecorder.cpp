@@ -53,6 +53,8 @@ private slots:
     void init();
     void fileBaseName_data();
     void fileBaseName();
+    void startFromFileName_data();
+    void startFromFileName();
     void writesLinesAsReceived();
     void neverOverwrites();
     void newProcessClosesPrevious();
@@ -86,6 +88,27 @@ void TestProcessRecorder::fileBaseName()
     QFETCH(QString, line);
     QFETCH(QString, expected);
     QCOMPARE(ProcessRecorder::fileBaseName(start, parsed(line)), expected);
+}
+
+void TestProcessRecorder::startFromFileName_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QDateTime>("expected");
+    QTest::newRow("as recorded") << QStringLiteral("/any/where/2026-05-01_14-30-05_C04-7.acp")
+                                 << start;
+    QTest::newRow("a second of the same name")
+        << QStringLiteral("2026-05-01_14-30-05_C04-7-2.acp") << start;
+    QTest::newRow("embedded recording") << QStringLiteral(":/files/C04-7.acp") << QDateTime();
+    QTest::newRow("no such day") << QStringLiteral("2026-02-30_10-00-00_C04-7.acp") << QDateTime();
+    QTest::newRow("folder named like a date")
+        << QStringLiteral("/2026-05-01_14-30-05/charge.acp") << QDateTime();
+}
+
+void TestProcessRecorder::startFromFileName()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QDateTime, expected);
+    QCOMPARE(ProcessRecorder::startFromFileName(fileName), expected);
 }
 
 // Each line reaches the file before the next one arrives, byte for byte with CR LF,

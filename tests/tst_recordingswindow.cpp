@@ -11,6 +11,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
+#include <QPushButton>
 #include <QTableView>
 #include <QtTest>
 
@@ -43,6 +45,8 @@ private slots:
     void packHistoryShowsLabelledProcesses();
     void sizeAndSplitterAreRemembered();
     void secondOpeningUsesTheIndex();
+    void chartIsSavedAsPicture();
+    void replayAsksForTheSelectedProcess();
 
 private:
     RecordingsWindow *openWindow();
@@ -126,6 +130,12 @@ void TestRecordingsWindow::listShowsEveryProcess()
 void TestRecordingsWindow::selectedProcessIsCharted()
 {
     QVERIFY(openWindow());
+    // Before any selection the empty chart still spans the window.
+    window->plot()->replot();
+    QVERIFY2(window->plot()->axisRect()->width() > window->plot()->width() / 2,
+        qPrintable(QStringLiteral("%1 of %2")
+                       .arg(window->plot()->axisRect()->width())
+                       .arg(window->plot()->width())));
     select({{firstCharge, 1}});
     ProcessChart *chart = window->chart();
     QCOMPARE(chart->voltageGraphs().size(), 1);
@@ -244,6 +254,68 @@ void TestRecordingsWindow::secondOpeningUsesTheIndex()
     QVERIFY(updated.wait(10000));
     QCOMPARE(window->listModel()->rowCount(), 4);
     QVERIFY(!window->isIndexing());
+}
+
+// The picture holds what the chart shows, at the size asked for, with its title line.
+void TestRecordingsWindow::chartIsSavedAsPicture()
+{
+    QVERIFY(openWindow());
+    auto *save = window->findChild<QPushButton *>(QStringLiteral("savePictureButton"));
+    QVERIFY(!save->isEnabled());
+    QString error;
+    QVERIFY(
+        !window->saveChartPicture(dir->filePath(QStringLiteral("none.png")), {640, 400}, &error));
+    QCOMPARE(error, QStringLiteral("Select a process to chart first."));
+
+    select({{firstCharge, 1}});
+    QVERIFY(save->isEnabled());
+    const QString png = dir->filePath(QStringLiteral("charge.png"));
+    QVERIFY2(window->saveChartPicture(png, {640, 400}, &error), qPrintable(error));
+    const QImage image(png);
+    QCOMPARE(image.size(), QSize(640, 400));
+    // The voltage's blue, away from the legend in the top left corner.
+    int blue = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = image.width() / 2; x < image.width(); ++x)
+            blue += image.pixel(x, y) == qRgb(0x1f, 0x77, 0xb4) ? 1 : 0;
+    }
+    QVERIFY(blue > 20);
+
+    const QString svg = dir->filePath(QStringLiteral("charge.svg"));
+    QVERIFY2(window->saveChartPicture(svg, {800, 500}, &error), qPrintable(error));
+    QFile file(svg);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString content = QString::fromUtf8(file.readAll());
+    QVERIFY(content.contains(QStringLiteral("viewBox=\"0 0 800 500\"")));
+    QVERIFY(content.contains(QStringLiteral("<title>2026-05-01 14:30 · Charge 4×LiFe · 0:03:15")));
+
+    select({{firstCharge, 1}, {chargeThenDischarge, 1}});
+    QVERIFY2(window->saveChartPicture(svg, {800, 500}, &error), qPrintable(error));
+    // The picture is written anew, as a new file.
+    QFile overlay(svg);
+    QVERIFY(overlay.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(overlay.readAll())
+                .contains(QStringLiteral("<title>2 processes compared: 2026-05-01 14:30 Charge to "
+                                         "2026-05-02 09:00 Charge")));
+    QVERIFY(
+        !window->saveChartPicture(dir->filePath(QStringLiteral("chart.bmp")), {800, 500}, &error));
+    QVERIFY(error.contains(QStringLiteral("unknown picture format")));
+}
+
+// The second process of a file is replayed from its own first line to its last.
+void TestRecordingsWindow::replayAsksForTheSelectedProcess()
+{
+    QVERIFY(openWindow());
+    auto *replay = window->findChild<QPushButton *>(QStringLiteral("replayButton"));
+    QVERIFY(!replay->isEnabled());
+    select({{chargeThenDischarge, 2}});
+    QVERIFY(replay->isEnabled());
+    QSignalSpy requested(window.data(), &RecordingsWindow::replayRequested);
+    replay->click();
+    QCOMPARE(requested.size(), 1);
+    QCOMPARE(requested.first().at(0).toString(), QDir(folder).filePath(chargeThenDischarge));
+    QCOMPARE(requested.first().at(1).toLongLong(), qint64(31));
+    QCOMPARE(requested.first().at(2).toLongLong(), qint64(42));
 }
 
 QTEST_MAIN(TestRecordingsWindow)

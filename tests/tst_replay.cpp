@@ -122,6 +122,7 @@ private slots:
     void jumpToEndPlaysTheRestAtOnce();
     void stopGivesTheWindowBackItsState();
     void refusedWhileConnected();
+    void oneProcessOfAFile();
     void unreadableFileIsRefused();
     void demoWaitsForTheReplay();
 
@@ -325,6 +326,22 @@ void TestReplay::refusedWhileConnected()
     // Disconnected, the same file replays.
     QVERIFY(QMetaObject::invokeMethod(&window, "onDisconnect"));
     QVERIFY(window.startReplay(path, 60));
+}
+
+// Lines 8 to 16 of the file: the completed charge alone.
+void TestReplay::oneProcessOfAFile()
+{
+    const QStringList lines = twoProcesses();
+    const QString path = writeRecording(QStringLiteral("second-only"), lines);
+    MainDialog window;
+    QVERIFY(window.startReplay(path, ReplayClock::Fastest, 8, 16));
+    QCOMPARE(window.recordingReplay().lineCount(), 9);
+    QTRY_COMPARE(window.recordingReplay().state(), RecordingReplay::Finished);
+    QCOMPARE(window.record().toString(), StatusLines::parsed(lines.last()).toString());
+    QCOMPARE(window.sampleHistory().size(), 9);
+    QVERIFY(boxText(window).contains(QStringLiteral("Process completed.")));
+    // A range with no line in it is refused as an empty file.
+    QVERIFY(!window.startReplay(path, ReplayClock::Fastest, 40, 50));
 }
 
 void TestReplay::unreadableFileIsRefused()

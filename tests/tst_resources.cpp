@@ -1,10 +1,14 @@
 #include "demorecordinggenerator.h"
+#include "resourceimages.h"
+#include "soundgenerator.h"
 #include "tervox3data.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QImageReader>
 #include <QLabel>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QtTest>
 
 #include <algorithm>
@@ -260,6 +264,13 @@ private slots:
     void generatorReproducesCommittedFiles_data();
     void generatorReproducesCommittedFiles();
     void generatorKnowsOnlyTheFiveRecordings();
+
+    void themeIcons_data();
+    void themeIcons();
+    void scalableIconIsTheSamePicture();
+    void sounds_data();
+    void sounds();
+    void soundsDifferFromEachOther();
 };
 
 void TestResources::init()
@@ -273,8 +284,8 @@ void TestResources::treeHoldsExactlyTheResourceFiles()
         QStringList({"B04-7.acp", "C04-7.acp", "C08-1.acp", "C12-7.acp", "D04-7.acp",
             "application-qvga.qss", "application-vga.qss", "nostyle.qss"}));
     QCOMPARE(sortedEntries(QStringLiteral(":/icons")),
-        QStringList({"cancel.png", "error.png", "finish.png", "ic_launcher.ico", "tervox3.png",
-            "warning.png", "wdol.png", "wgore.png", "wnic.png"}));
+        QStringList({"cancel.png", "error.png", "finish.png", "ic_launcher.ico", "launcher-64.png",
+            "tervox3.png", "warning.png", "wdol.png", "wgore.png", "wnic.png"}));
 }
 
 void TestResources::styleSheetFiles()
@@ -804,6 +815,175 @@ void TestResources::generatorKnowsOnlyTheFiveRecordings()
         QStringList({"B04-7", "C04-7", "D04-7", "C12-7", "C08-1"}));
     QVERIFY(DemoRecordingGenerator::lines(QStringLiteral("b04-7")).isEmpty());
     QVERIFY(DemoRecordingGenerator::fileContent(QStringLiteral("X99-9")).isEmpty());
+}
+
+namespace {
+
+const QString themeFolder = QStringLiteral(TERVOX3_SOURCE_DIR "/icons/hicolor/");
+const QString appId = QStringLiteral("example.kavrin.Tervox3Monitor");
+
+// Share of pixels whose alpha differs by more than a quarter between two images.
+double alphaMismatch(const QImage &a, const QImage &b)
+{
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            differing += std::abs(qAlpha(a.pixel(x, y)) - qAlpha(b.pixel(x, y))) > 64;
+    }
+    return double(differing) / (a.width() * a.height());
+}
+
+struct WavFormat
+{
+    QByteArray riff, wave, fmt, data;
+    quint32 fmtSize = 0;
+    quint16 audioFormat = 0, channels = 0, blockAlign = 0, bits = 0;
+    quint32 rate = 0, byteRate = 0, dataSize = 0;
+    QVector<qint16> samples;
+};
+
+WavFormat readWav(const QByteArray &bytes)
+{
+    WavFormat wav;
+    QDataStream in(bytes);
+    in.setByteOrder(QDataStream::LittleEndian);
+    auto tag = [&in] {
+        QByteArray text(4, '\0');
+        in.readRawData(text.data(), 4);
+        return text;
+    };
+    quint32 riffSize = 0;
+    wav.riff = tag();
+    in >> riffSize;
+    wav.wave = tag();
+    wav.fmt = tag();
+    in >> wav.fmtSize >> wav.audioFormat >> wav.channels >> wav.rate >> wav.byteRate
+        >> wav.blockAlign >> wav.bits;
+    wav.data = tag();
+    in >> wav.dataSize;
+    while (!in.atEnd()) {
+        qint16 sample = 0;
+        in >> sample;
+        wav.samples.append(sample);
+    }
+    return wav;
+}
+
+QByteArray committedSound(const QString &fileName)
+{
+    QFile file(QStringLiteral(TERVOX3_SOURCE_DIR "/sounds/") + fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+void TestResources::themeIcons_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size : ResourceImages::themeSizes())
+        QTest::addRow("%dx%d", size, size) << size;
+}
+
+// Each size is the embedded icon's picture drawn anew at that size, not a blurred copy.
+void TestResources::themeIcons()
+{
+    QFETCH(int, size);
+    const QImage committed(
+        themeFolder + QStringLiteral("%1x%1/apps/").arg(size) + appId + QStringLiteral(".png"));
+    QCOMPARE(committed.size(), QSize(size, size));
+    QVERIFY(committed.hasAlphaChannel());
+    const QImage drawn = ResourceImages::launcher(size);
+    QVERIFY(alphaMismatch(committed.convertToFormat(QImage::Format_ARGB32),
+                drawn.convertToFormat(QImage::Format_ARGB32))
+        < 0.01);
+    // Transparent corners, opaque middle: a battery, not a square.
+    QCOMPARE(qAlpha(committed.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(committed.pixel(size / 2, size / 2)), 255);
+    const QImage embedded(QStringLiteral(":/icons/ic_launcher.ico"));
+    if (size == 48)
+        QVERIFY(alphaMismatch(committed.convertToFormat(QImage::Format_ARGB32),
+                    embedded.convertToFormat(QImage::Format_ARGB32))
+            < 0.01);
+}
+
+void TestResources::scalableIconIsTheSamePicture()
+{
+    QSvgRenderer svg(
+        themeFolder + QStringLiteral("scalable/apps/") + appId + QStringLiteral(".svg"));
+    QVERIFY(svg.isValid());
+    QCOMPARE(svg.viewBox(), QRect(0, 0, 48, 48));
+    QImage rendered(128, 128, QImage::Format_ARGB32);
+    rendered.fill(Qt::transparent);
+    QPainter painter(&rendered);
+    svg.render(&painter);
+    painter.end();
+    QVERIFY(alphaMismatch(
+                rendered, ResourceImages::launcher(128).convertToFormat(QImage::Format_ARGB32))
+        < 0.02);
+}
+
+void TestResources::sounds_data()
+{
+    QTest::addColumn<QString>("fileName");
+    for (const SoundGenerator::Entry &entry : SoundGenerator::all())
+        QTest::newRow(qPrintable(entry.fileName)) << entry.fileName;
+}
+
+void TestResources::sounds()
+{
+    QFETCH(QString, fileName);
+    const QByteArray committed = committedSound(fileName);
+    const WavFormat wav = readWav(committed);
+    QCOMPARE(wav.riff, QByteArray("RIFF"));
+    QCOMPARE(wav.wave, QByteArray("WAVE"));
+    QCOMPARE(wav.fmt, QByteArray("fmt "));
+    QCOMPARE(wav.fmtSize, quint32(16));
+    QCOMPARE(wav.audioFormat, quint16(1)); // PCM
+    QCOMPARE(wav.channels, quint16(1));
+    QCOMPARE(wav.rate, quint32(44100));
+    QCOMPARE(wav.byteRate, quint32(88200));
+    QCOMPARE(wav.blockAlign, quint16(2));
+    QCOMPARE(wav.bits, quint16(16));
+    QCOMPARE(wav.data, QByteArray("data"));
+    QCOMPARE(wav.dataSize, quint32(committed.size() - 44));
+    QCOMPARE(wav.samples.size(), int(wav.dataSize / 2));
+
+    const double seconds = double(wav.samples.size()) / 44100;
+    QVERIFY2(seconds > 0.3 && seconds < 1.5, qPrintable(QString::number(seconds)));
+    int peak = 0;
+    for (qint16 sample : wav.samples)
+        peak = std::max(peak, std::abs(int(sample)));
+    const double peakDb = 20 * std::log10(peak / 32768.0);
+    QVERIFY2(peakDb > -3.3 && peakDb <= -2.9, qPrintable(QString::number(peakDb)));
+    // Faded in and out: the first and last milliseconds are near silence.
+    for (int i : {0, 1, 2, wav.samples.size() - 1, wav.samples.size() - 2})
+        QVERIFY2(std::abs(wav.samples.at(i)) < 300, qPrintable(QString::number(i)));
+
+    for (const SoundGenerator::Entry &entry : SoundGenerator::all()) {
+        if (entry.fileName == fileName)
+            QVERIFY2(entry.wav == committed, "regenerate with tervox3-resourcegen --sounds sounds");
+    }
+}
+
+// Told apart by ear: different lengths and a different pitch where each begins.
+void TestResources::soundsDifferFromEachOther()
+{
+    QVector<QVector<qint16>> all;
+    for (const char *name : {"end.wav", "aborted.wav", "error.wav"})
+        all.append(readWav(committedSound(QLatin1String(name))).samples);
+    // Zero crossings in the first 0.1 s: twice the frequency of the first note.
+    auto crossings = [](const QVector<qint16> &samples) {
+        int count = 0;
+        for (int i = 1; i < 4410; ++i)
+            count += (samples.at(i - 1) < 0) != (samples.at(i) < 0);
+        return count;
+    };
+    for (int a = 0; a < all.size(); ++a) {
+        for (int b = a + 1; b < all.size(); ++b) {
+            QVERIFY(all.at(a).size() != all.at(b).size());
+            QVERIFY(std::abs(crossings(all.at(a)) - crossings(all.at(b))) > 10);
+        }
+    }
 }
 
 QTEST_MAIN(TestResources)

@@ -1,5 +1,7 @@
 #include "soundfile.h"
 
+#include <QDir>
+#include <QStandardPaths>
 #include <QtTest>
 
 class TestSoundFile : public QObject
@@ -10,19 +12,39 @@ private slots:
     void initTestCase();
     void eventSoundPath_data();
     void eventSoundPath();
+    void userSoundPath_data();
     void userSoundPath();
+    void dataFoldersFollowTheSystemDataLocations();
+    void languageSuffix();
 
 private:
-    QTemporaryDir dir;
+    QString appDir() const { return root.filePath(QStringLiteral("bin")); }
+    QString userData() const { return root.filePath(QStringLiteral("home/sounds")); }
+    QString systemData() const { return root.filePath(QStringLiteral("usr/sounds")); }
+    QStringList dataFolders() const { return {userData(), systemData()}; }
+
+    QTemporaryDir root;
 };
 
+// Beside the executable: "end" in Polish and plain, "aborted" plain. In the user's
+// data folder: "error" plain and the user's sound. In the system's data folder: every
+// event sound plain, "aborted" and "error" also in German.
 void TestSoundFile::initTestCase()
 {
-    QVERIFY(dir.isValid());
-    // Only the Polish "end" and the plain "aborted" variants exist.
-    for (const char *name : {"end_pl.wav", "end.wav", "aborted.wav"}) {
-        QFile file(dir.filePath(QLatin1String(name)));
-        QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(root.isValid());
+    const QMap<QString, QStringList> files {
+        {appDir(), {"end_pl.wav", "end.wav", "aborted.wav"}},
+        {userData(), {"error.wav", "t3_mp3.wav"}},
+        {systemData(),
+            {"end.wav", "aborted.wav", "aborted_de.wav", "error.wav", "error_de.wav",
+                "t3_mp3.wav"}},
+    };
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        QVERIFY(QDir().mkpath(it.key()));
+        for (const QString &name : it.value()) {
+            QFile file(QDir(it.key()).filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
     }
 }
 
@@ -30,31 +52,82 @@ void TestSoundFile::eventSoundPath_data()
 {
     QTest::addColumn<QString>("soundName");
     QTest::addColumn<QLocale::Country>("country");
+    QTest::addColumn<bool>("withDataFolders");
+    QTest::addColumn<QString>("folder"); // "app", "user" or "system"
     QTest::addColumn<QString>("fileName");
 
-    QTest::newRow("Poland, localised file exists") << "end" << QLocale::Poland << "end_pl.wav";
-    QTest::newRow("France, no suffix") << "end" << QLocale::France << "end.wav";
-    QTest::newRow("Germany falls back") << "end" << QLocale::Germany << "end.wav";
-    QTest::newRow("Poland falls back") << "aborted" << QLocale::Poland << "aborted.wav";
-    QTest::newRow("no file at all still names the plain file")
-        << "error" << QLocale::Germany << "error.wav";
+    QTest::newRow("application folder, localised") << "end" << QLocale::Poland << true << "app"
+                                                   << "end_pl.wav";
+    QTest::newRow("application folder, plain") << "end" << QLocale::France << true << "app"
+                                               << "end.wav";
+    QTest::newRow("application folder's plain file wins over a localised installed one")
+        << "aborted" << QLocale::Germany << true << "app"
+        << "aborted.wav";
+    QTest::newRow("user's data folder when the application folder has none")
+        << "error" << QLocale::France << true << "user"
+        << "error.wav";
+    QTest::newRow("user's plain file wins over the system's localised one")
+        << "error" << QLocale::Germany << true << "user"
+        << "error.wav";
+    QTest::newRow("nothing found names the application folder's plain file")
+        << "error" << QLocale::Poland << false << "app"
+        << "error.wav";
+    QTest::newRow("unknown sound") << "alarm" << QLocale::Germany << true << "app"
+                                   << "alarm.wav";
 }
 
 void TestSoundFile::eventSoundPath()
 {
     QFETCH(QString, soundName);
     QFETCH(QLocale::Country, country);
+    QFETCH(bool, withDataFolders);
+    QFETCH(QString, folder);
     QFETCH(QString, fileName);
-    const QString path = SoundFile::eventSoundPath(dir.path(), soundName, country);
-    QCOMPARE(path, QDir::toNativeSeparators(dir.filePath(fileName)));
-    // A path in native separators: on this platform it must name a reachable place.
-    QCOMPARE(QFileInfo(QDir::fromNativeSeparators(path)).dir().path(), dir.path());
+    const QMap<QString, QString> folders {
+        {"app", appDir()}, {"user", userData()}, {"system", systemData()}};
+    const QString path = SoundFile::eventSoundPath(
+        appDir(), withDataFolders ? dataFolders() : QStringList(), soundName, country);
+    QCOMPARE(path, QDir::toNativeSeparators(QDir(folders.value(folder)).filePath(fileName)));
+}
+
+void TestSoundFile::userSoundPath_data()
+{
+    QTest::addColumn<QStringList>("data");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("first data folder that has it")
+        << QStringList {systemData(), userData()} << systemData();
+    QTest::newRow("not installed anywhere") << QStringList() << appDir();
 }
 
 void TestSoundFile::userSoundPath()
 {
-    QCOMPARE(SoundFile::userSoundPath(dir.path()),
-        QDir::toNativeSeparators(dir.filePath(QStringLiteral("t3_mp3.wav"))));
+    QFETCH(QStringList, data);
+    QFETCH(QString, expected);
+    QCOMPARE(SoundFile::userSoundPath(appDir(), data),
+        QDir::toNativeSeparators(QDir(expected).filePath(QStringLiteral("t3_mp3.wav"))));
+
+    // Beside the executable it wins, as the event sounds do.
+    QFile own(QDir(appDir()).filePath(QStringLiteral("t3_mp3.wav")));
+    QVERIFY(own.open(QIODevice::WriteOnly));
+    QCOMPARE(SoundFile::userSoundPath(appDir(), data), QDir::toNativeSeparators(own.fileName()));
+    own.remove();
+}
+
+void TestSoundFile::dataFoldersFollowTheSystemDataLocations()
+{
+    const QStringList locations
+        = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    const QStringList folders = SoundFile::dataFolders();
+    QCOMPARE(folders.size(), locations.size());
+    for (int i = 0; i < folders.size(); ++i)
+        QCOMPARE(folders.at(i), locations.at(i) + QStringLiteral("/tervox3-monitor/sounds"));
+    // The package installs into /usr/share, found after the user's own data folder.
+    QVERIFY(folders.contains(QStringLiteral("/usr/share/tervox3-monitor/sounds")));
+    QVERIFY(folders.indexOf(QStringLiteral("/usr/share/tervox3-monitor/sounds")) > 0);
+}
+
+void TestSoundFile::languageSuffix()
+{
     QCOMPARE(SoundFile::languageSuffix(QLocale::Poland), QStringLiteral("_pl"));
     QCOMPARE(SoundFile::languageSuffix(QLocale::Germany), QStringLiteral("_de"));
     QCOMPARE(SoundFile::languageSuffix(QLocale::France), QString());

@@ -7,11 +7,13 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSerialPort>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -95,6 +97,57 @@ QByteArray readLine(QSerialPort &port, QByteArray &pending)
     return line;
 }
 
+// Pixels of the picture's right half close to the colour: the legend, top left, shows
+// every series' colour even without data, the plotted lines run across the whole width.
+int pixelsNear(const QImage &image, QRgb colour)
+{
+    constexpr int Tolerance = 40; // per channel; antialiased edges blend into white
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = image.width() / 2; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAbs(qRed(pixel) - qRed(colour)) < Tolerance
+                && qAbs(qGreen(pixel) - qGreen(colour)) < Tolerance
+                && qAbs(qBlue(pixel) - qBlue(colour)) < Tolerance)
+                ++count;
+        }
+    }
+    return count;
+}
+
+// The coordinate pairs of the SVG's lines and the size of its view box.
+struct SvgContent
+{
+    bool wellFormed = false;
+    QString viewBox;
+    int linePoints = 0;
+};
+
+SvgContent readSvg(const QString &path)
+{
+    QFile file(path);
+    SvgContent content;
+    if (!file.open(QIODevice::ReadOnly))
+        return content;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("svg"))
+            content.viewBox = xml.attributes().value(QLatin1String("viewBox")).toString();
+        if (xml.name() == QLatin1String("polyline"))
+            content.linePoints += xml.attributes()
+                                      .value(QLatin1String("points"))
+                                      .split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                                      .size();
+        if (xml.name() == QLatin1String("path"))
+            content.linePoints
+                += xml.attributes().value(QLatin1String("d")).count(QLatin1Char('L'));
+    }
+    content.wellFormed = !xml.hasError();
+    return content;
+}
+
 } // namespace
 
 class TestTervox3Tool : public QObject
@@ -124,6 +177,11 @@ private slots:
     void playDropsAfterLines();
     void playSendsFromAPipeAsLinesCome();
     void csvOfEndlessPipeStops();
+    void plotEachEmbeddedRecording_data();
+    void plotEachEmbeddedRecording();
+    void plotOnePicturePerProcess();
+    void plotErrors_data();
+    void plotErrors();
 
 private:
     QTemporaryDir m_dir;
@@ -151,6 +209,9 @@ void TestTervox3Tool::help_data()
                              << QStringList {"Usage: tervox3-tool summary"};
     QTest::newRow("check") << QStringList {"check", "--help"}
                            << QStringList {"Usage: tervox3-tool check"};
+    QTest::newRow("plot") << QStringList {"plot", "--help"}
+                          << QStringList {"Usage: tervox3-tool plot", "--size <WxH>", "--cells",
+                                 "--process <n>", "-o, --output <out>"};
 }
 
 void TestTervox3Tool::help()
@@ -169,7 +230,7 @@ void TestTervox3Tool::usageErrors_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("no command") << QStringList() << QStringLiteral("no command given");
     QTest::newRow("unknown command")
-        << QStringList {"plot"} << QStringLiteral("unknown command 'plot'");
+        << QStringList {"draw"} << QStringLiteral("unknown command 'draw'");
     QTest::newRow("unknown option")
         << QStringList {"csv", "--fast", "B04-7"} << QStringLiteral("Unknown option 'fast'");
     QTest::newRow("no file") << QStringList {"summary"} << QStringLiteral("missing argument");
@@ -655,6 +716,115 @@ void TestTervox3Tool::csvOfEndlessPipeStops()
     QVERIFY2(run.err.contains(QStringLiteral("the piped input is longer than 64 MiB")),
         qPrintable(run.err));
     QCOMPARE(run.out, QString());
+}
+
+void TestTervox3Tool::plotEachEmbeddedRecording_data()
+{
+    QTest::addColumn<QString>("recording");
+    QTest::addColumn<bool>("hasTemperature");
+    QTest::newRow("B04-7") << QStringLiteral("B04-7") << true;
+    QTest::newRow("C04-7") << QStringLiteral("C04-7") << true;
+    QTest::newRow("D04-7") << QStringLiteral("D04-7") << true;
+    QTest::newRow("C12-7") << QStringLiteral("C12-7") << true;
+    QTest::newRow("C08-1, no sensor") << QStringLiteral("C08-1") << false;
+}
+
+void TestTervox3Tool::plotEachEmbeddedRecording()
+{
+    QFETCH(QString, recording);
+    QFETCH(bool, hasTemperature);
+    const QString png = m_dir.filePath(recording + QLatin1String(".png"));
+    const Run run = runTool({"plot", recording, "-o", png, "--size", "640x400"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, png + QLatin1Char('\n'));
+    const QImage image(png);
+    QCOMPARE(image.size(), QSize(640, 400));
+    // The series' colours: voltage blue, current red, temperature orange.
+    QVERIFY(pixelsNear(image, qRgb(0x1f, 0x77, 0xb4)) > 50);
+    QVERIFY(pixelsNear(image, qRgb(0xd6, 0x27, 0x28)) > 50);
+    QCOMPARE(pixelsNear(image, qRgb(0xff, 0x7f, 0x0e)) > 50, hasTemperature);
+
+    const QString svg = m_dir.filePath(recording + QLatin1String(".svg"));
+    const Run svgRun
+        = runTool({"plot", recording, "--output", svg, "--size", "800x500", "--cells"});
+    QCOMPARE(svgRun.exitCode, 0);
+    const SvgContent content = readSvg(svg);
+    QVERIFY(content.wellFormed);
+    QCOMPARE(content.viewBox, QStringLiteral("0 0 800 500"));
+    // Every line at least of the voltage and the current, and more.
+    QVERIFY2(content.linePoints > 200, qPrintable(QString::number(content.linePoints)));
+}
+
+// A file of three processes: three pictures, or the one chosen.
+void TestTervox3Tool::plotOnePicturePerProcess()
+{
+    QByteArray recording;
+    for (const char *name : {"B04-7", "D04-7", "C12-7"}) {
+        QFile part(QStringLiteral(":/files/%1.acp").arg(QLatin1String(name)));
+        QVERIFY(part.open(QIODevice::ReadOnly));
+        recording += part.readAll();
+    }
+    const QString path = m_dir.filePath(QStringLiteral("2026-05-01_14-30-05_B04-7.acp"));
+    QVERIFY(writeFile(path, recording));
+    const QString out = m_dir.filePath(QStringLiteral("three.png"));
+    const Run run = runTool({"plot", path, "-o", out});
+    QCOMPARE(run.exitCode, 0);
+    const QStringList written = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(written.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(written.at(i), m_dir.filePath(QStringLiteral("three-%1.png").arg(i + 1)));
+        QCOMPARE(QImage(written.at(i)).size(), QSize(1200, 800));
+    }
+    QVERIFY(!QFileInfo::exists(out));
+
+    const QString second = m_dir.filePath(QStringLiteral("second.svg"));
+    const Run chosen = runTool({"plot", path, "-o", second, "--process", "2"});
+    QCOMPARE(chosen.exitCode, 0);
+    QCOMPARE(chosen.out, second + QLatin1Char('\n'));
+    QFile svg(second);
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    // The title line names the process: the date only for the first one.
+    QVERIFY(svg.readAll().contains("<title>2026-05-01_14-30-05_B04-7 #2 · Discharge 4×LiFe"));
+}
+
+void TestTervox3Tool::plotErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    const QString out = QStringLiteral("out.png");
+    QTest::newRow("missing file") << QStringList {"plot", "missing.acp", "-o", out} << 1
+                                  << QStringLiteral("cannot open missing.acp");
+    QTest::newRow("no output") << QStringList {"plot", "B04-7"} << 2
+                               << QStringLiteral("no picture to write");
+    QTest::newRow("unknown format") << QStringList {"plot", "B04-7", "-o", "out.bmp"} << 2
+                                    << QStringLiteral("unknown picture format 'out.bmp'");
+    QTest::newRow("no process") << QStringList {"plot", "garbage.acp", "-o", out} << 1
+                                << QStringLiteral("garbage.acp holds no process");
+    QTest::newRow("size without height") << QStringList {"plot", "B04-7", "-o", out, "--size",
+        "800"} << 2 << QStringLiteral("the size must be");
+    QTest::newRow("size too small") << QStringList {"plot", "B04-7", "-o", out, "--size", "100x100"}
+                                    << 2 << QStringLiteral("the size must be");
+    QTest::newRow("process zero") << QStringList {"plot", "B04-7", "-o", out, "--process", "0"} << 2
+                                  << QStringLiteral("--process takes a process number");
+    QTest::newRow("process beyond the last") << QStringList {"plot", "B04-7", "-o", out,
+        "--process", "2"} << 1 << QStringLiteral("B04-7 holds 1 process(es); --process 2");
+    QTest::newRow("folder that does not exist") << QStringList {"plot", "B04-7", "-o",
+        "no/such/folder/out.png"} << 1 << QStringLiteral("cannot write no/such/folder/out.png");
+}
+
+void TestTervox3Tool::plotErrors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QVERIFY(writeFile(m_dir.filePath(QStringLiteral("garbage.acp")), "not a status line\r\n"));
+    // Relative names, from the test's folder.
+    QDir::setCurrent(m_dir.path());
+    const Run run = runTool(arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("out.png"))));
 }
 
 QTEST_GUILESS_MAIN(TestTervox3Tool)

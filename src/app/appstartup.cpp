@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QIcon>
 
 void AppStartup::useRasterWidgetsOnly()
 {
@@ -19,6 +20,11 @@ void AppStartup::applyIdentity()
     QCoreApplication::setOrganizationName(QStringLiteral("Kavrin"));
     // The desktop entry's name: Wayland compositors find the window's icon through it.
     QGuiApplication::setDesktopFileName(QStringLiteral(TERVOX3_APP_ID));
+}
+
+void AppStartup::applyWindowIcon()
+{
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/launcher-64.png")));
 }
 
 void AppStartup::applyFont()

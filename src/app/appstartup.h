@@ -17,6 +17,10 @@ public:
 
     static void applyIdentity();
 
+    // The launcher icon for every window's title bar and the task bar: a PNG of the
+    // desktop theme's set, so nothing but the PNG reader runs for it.
+    static void applyWindowIcon();
+
     // Prefers a font with the narrow metrics the style sheet's pixel sizes were made
     // for, when the system has one; keeps the platform's font otherwise.
     static void applyFont();

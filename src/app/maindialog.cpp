@@ -347,6 +347,13 @@ void MainDialog::showRecordings()
     if (!recordings) {
         recordings = new RecordingsWindow(recorder.folder(), RecordingIndex::defaultPath());
         recordings->setAttribute(Qt::WA_DeleteOnClose);
+        connect(recordings, &RecordingsWindow::replayRequested, this,
+            [this](const QString &path, qint64 firstLine, qint64 lastLine) {
+                if (startReplay(path, defaultReplaySpeed, firstLine, lastLine)) {
+                    raise();
+                    activateWindow();
+                }
+            });
     }
     recordings->show();
     recordings->raise();
@@ -750,8 +757,10 @@ bool MainDialog::playEventSound(const QString &soundName)
     SoundPlayer *player = sounds.player();
     if (!player || !player->outputExists())
         return false;
-    player->play(SoundFile::eventSoundPath(
-        QCoreApplication::applicationDirPath(), soundName, QLocale::system().country()));
+    const QString path = SoundFile::eventSoundPath(QCoreApplication::applicationDirPath(),
+        SoundFile::dataFolders(), soundName, QLocale::system().country());
+    qDebug().noquote() << "Playing" << path;
+    player->play(path);
     return true;
 }
 
@@ -802,8 +811,12 @@ void MainDialog::endOfProcessBoxClosed()
 
 void MainDialog::onPlayUserMP3()
 {
-    if (SoundPlayer *player = sounds.player())
-        player->play(SoundFile::userSoundPath(QCoreApplication::applicationDirPath()));
+    if (SoundPlayer *player = sounds.player()) {
+        const QString path = SoundFile::userSoundPath(
+            QCoreApplication::applicationDirPath(), SoundFile::dataFolders());
+        qDebug().noquote() << "Playing" << path;
+        player->play(path);
+    }
 }
 
 // Stopping needs no module: nothing plays before one is loaded.
@@ -865,7 +878,8 @@ void MainDialog::onReplay()
         startReplay(fileName, defaultReplaySpeed);
 }
 
-bool MainDialog::startReplay(const QString &fileName, double speed)
+bool MainDialog::startReplay(
+    const QString &fileName, double speed, qint64 firstLine, qint64 lastLine)
 {
     if (linkInUse()) {
         refuseReplay(tr("The charger is connected: a replay would mix its lines with the "
@@ -873,7 +887,7 @@ bool MainDialog::startReplay(const QString &fileName, double speed)
         return false;
     }
     stopReplay();
-    if (!replay->load(fileName)) {
+    if (!replay->load(fileName, firstLine, lastLine)) {
         refuseReplay(replay->errorString());
         return false;
     }

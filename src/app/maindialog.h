@@ -18,6 +18,8 @@
 #include <QStringList>
 #include <QSystemTrayIcon>
 
+#include <limits>
+
 class DesktopNotifier;
 class EkranBalancer;
 class EkranData;
@@ -61,7 +63,9 @@ public:
     // Replays a recording file through the window's own intake, as if the charger
     // sent it, at `speed` (ReplayClock). Refused, with a message box, while the charger
     // is connected, and for a file that cannot be read. Returns whether it started.
-    bool startReplay(const QString &fileName, double speed);
+    // Only lines firstLine to lastLine (1-based) when given: one process of a file.
+    bool startReplay(const QString &fileName, double speed, qint64 firstLine = 1,
+        qint64 lastLine = std::numeric_limits<qint64>::max());
     // Ends a replay and gives the window back the state it had before it.
     void stopReplay();
     const RecordingReplay &recordingReplay() const { return *replay; }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 QString SoundFile::languageSuffix(QLocale::Country country)
 {
@@ -12,16 +13,37 @@ QString SoundFile::languageSuffix(QLocale::Country country)
     }
 }
 
-QString SoundFile::eventSoundPath(
-    const QString &dir, const QString &soundName, QLocale::Country country)
+QStringList SoundFile::dataFolders()
 {
-    const QString base = dir + QLatin1Char('/') + soundName;
-    const QString localised = base + languageSuffix(country) + QStringLiteral(".wav");
-    const QString path = QFileInfo::exists(localised) ? localised : base + QStringLiteral(".wav");
-    return QDir::toNativeSeparators(path);
+    QStringList folders;
+    for (const QString &data :
+        QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        folders.append(data + QStringLiteral("/tervox3-monitor/sounds"));
+    return folders;
 }
 
-QString SoundFile::userSoundPath(const QString &dir)
+QString SoundFile::eventSoundPath(const QString &appDir, const QStringList &dataFolders,
+    const QString &soundName, QLocale::Country country)
 {
-    return QDir::toNativeSeparators(dir + QStringLiteral("/t3_mp3.wav"));
+    const QString plain = soundName + QStringLiteral(".wav");
+    return firstExisting(
+        appDir, dataFolders, {soundName + languageSuffix(country) + QStringLiteral(".wav"), plain});
+}
+
+QString SoundFile::userSoundPath(const QString &appDir, const QStringList &dataFolders)
+{
+    return firstExisting(appDir, dataFolders, {QStringLiteral("t3_mp3.wav")});
+}
+
+QString SoundFile::firstExisting(
+    const QString &appDir, const QStringList &dataFolders, const QStringList &fileNames)
+{
+    for (const QString &folder : QStringList {appDir} + dataFolders) {
+        for (const QString &fileName : fileNames) {
+            const QString path = folder + QLatin1Char('/') + fileName;
+            if (QFileInfo::exists(path))
+                return QDir::toNativeSeparators(path);
+        }
+    }
+    return QDir::toNativeSeparators(appDir + QLatin1Char('/') + fileNames.constLast());
 }

@@ -3,22 +3,35 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
-// Where the sound files of the notification lie: beside the executable, with a
-// language variant of each event sound chosen by the country of the system locale.
+// Where the sound files of the notification lie: beside the executable first, then
+// in the installed data folders, with a language variant of each event sound chosen
+// by the country of the system locale.
 class SoundFile
 {
 public:
     // "_pl" for Poland, "_de" for Germany, empty otherwise.
     static QString languageSuffix(QLocale::Country country);
 
-    // dir/name + suffix + ".wav" when that file exists, else dir/name + ".wav";
-    // in the platform's native separators.
-    static QString eventSoundPath(
-        const QString &dir, const QString &soundName, QLocale::Country country);
+    // "tervox3-monitor/sounds" under each folder of QStandardPaths'
+    // GenericDataLocation, the user's own first: /usr/share/… and /usr/local/share/…
+    // after an install.
+    static QStringList dataFolders();
 
-    // The user's own sound, a WAVE file despite its name.
-    static QString userSoundPath(const QString &dir);
+    // The first folder of appDir, then dataFolders, that holds name + suffix + ".wav"
+    // or else name + ".wav" gives the file (the suffixed one first). When none does,
+    // appDir/name + ".wav", which plays nothing. In the platform's native separators.
+    static QString eventSoundPath(const QString &appDir, const QStringList &dataFolders,
+        const QString &soundName, QLocale::Country country);
+
+    // The user's own sound "t3_mp3.wav" (a WAVE file despite its name), looked up
+    // the same way.
+    static QString userSoundPath(const QString &appDir, const QStringList &dataFolders);
+
+private:
+    static QString firstExisting(
+        const QString &appDir, const QStringList &dataFolders, const QStringList &fileNames);
 };
 
 #endif // SOUNDFILE_H

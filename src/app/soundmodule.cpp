@@ -17,15 +17,28 @@ QString SoundModule::fileName()
     return QStringLiteral("tervox3sound");
 }
 
+QStringList SoundModule::folders(const QString &programDir)
+{
+    // Installed, the module lies in the package's private library folder, found
+    // relative to the program so that any install prefix works.
+    return {programDir, programDir + QStringLiteral("/" TERVOX3_SOUND_MODULE_FROM_BIN)};
+}
+
 SoundPlayer *SoundModule::player()
 {
     if (tried)
         return loaded.get();
     tried = true;
     // The library stays loaded for the rest of the process: the player's code is in it.
-    QLibrary library(QDir(dir).filePath(fileName()));
-    const auto create
-        = reinterpret_cast<SoundPlayerFactory>(library.resolve(TERVOX3_SOUND_PLAYER_FACTORY));
+    QLibrary library;
+    SoundPlayerFactory create = nullptr;
+    for (const QString &folder : folders(dir)) {
+        library.setFileName(QDir(folder).filePath(fileName()));
+        create
+            = reinterpret_cast<SoundPlayerFactory>(library.resolve(TERVOX3_SOUND_PLAYER_FACTORY));
+        if (create)
+            break;
+    }
     if (!create) {
         qWarning("No sounds: %s", qPrintable(library.errorString()));
         return nullptr;

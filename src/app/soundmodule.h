@@ -2,6 +2,7 @@
 #define SOUNDMODULE_H
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -13,7 +14,7 @@ class SoundPlayer;
 class SoundModule
 {
 public:
-    // dir: where the module lies, the executable's directory.
+    // dir: the executable's directory, where the module lies or from where it is found.
     explicit SoundModule(const QString &dir);
     ~SoundModule();
 
@@ -24,6 +25,9 @@ public:
     SoundPlayer *loadedPlayer() const { return loaded.get(); }
 
     static QString fileName();
+    // Where the module is looked for: the program's own folder (the build tree), then
+    // the library folder of an install.
+    static QStringList folders(const QString &programDir);
 
 private:
     QString dir;

@@ -80,8 +80,6 @@ void ProcessChart::setUpAxes()
     legend->setBorderPen(Qt::NoPen);
     legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
     rect->insetLayout()->take(legend);
-    m_plot->plotLayout()->addElement(1, 0, legend);
-    m_plot->plotLayout()->setRowStretchFactor(1, 0.001);
     m_plot->plotLayout()->setRowSpacing(0);
 }
 
@@ -137,6 +135,7 @@ void ProcessChart::fill()
         addProcess(i, m_processes.at(i));
     m_cellAxis->setVisible(m_cellsShown && !cellGraphs().isEmpty());
     m_plot->legend->setWrap(m_cellsShown ? 4 : 3);
+    placeLegend();
     rescale();
 }
 
@@ -200,6 +199,23 @@ void ProcessChart::addProcess(int index, const Process &process)
             graph->removeFromLegend();
         else if (overlay)
             graph->setName(nameOf(tr("cells")));
+    }
+}
+
+// An empty legend in the layout would shrink the axes to their least width (its
+// maximum size is that of its no entries), so it is in the layout only with entries.
+void ProcessChart::placeLegend()
+{
+    QCPLayoutGrid *layout = m_plot->plotLayout();
+    const bool placed = layout->rowCount() > 1 && layout->hasElement(1, 0);
+    const bool wanted = !m_series.isEmpty();
+    m_plot->legend->setVisible(wanted);
+    if (wanted && !placed) {
+        layout->addElement(1, 0, m_plot->legend);
+        layout->setRowStretchFactor(1, 0.001);
+    } else if (!wanted && placed) {
+        layout->take(m_plot->legend);
+        layout->simplify();
     }
 }
 

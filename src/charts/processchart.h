@@ -77,6 +77,7 @@ private:
     void setUpAxes();
     void fill();
     void addProcess(int index, const Process &process);
+    void placeLegend();
     QCPGraph *addGraph(
         Quantity quantity, QCPAxis *axis, const QString &name, const QString &unit, int decimals);
     void styleGraph(QCPGraph *graph, Quantity quantity, int processIndex, int cell) const;

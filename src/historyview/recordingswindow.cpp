@@ -1,5 +1,6 @@
 #include "recordingswindow.h"
 
+#include "chartpicture.h"
 #include "indexrunner.h"
 #include "packhistoryview.h"
 #include "packlabels.h"
@@ -34,11 +35,14 @@ namespace {
 
 constexpr int RescanDelay = 500; // ms of quiet in the folder before it is scanned again
 
+QString startText(const ProcessEntry &entry)
+{
+    return QLocale().toString(entry.start, QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
 QString chartName(const ProcessEntry &entry)
 {
-    return QStringLiteral("%1 %2").arg(
-        QLocale().toString(entry.start, QStringLiteral("yyyy-MM-dd HH:mm")),
-        Tervox3Data::modeName(entry.mode));
+    return QStringLiteral("%1 %2").arg(startText(entry), Tervox3Data::modeName(entry.mode));
 }
 
 QStringList localRecordings(const QMimeData *mime)
@@ -129,7 +133,6 @@ void RecordingsWindow::setUpChart()
     m_cursor = new QCPItemStraightLine(plot);
     m_cursor->setPen(QPen(QColor(0, 0, 0, 90), 1, Qt::DashLine));
     m_cursor->setVisible(false);
-    plot->legend->setVisible(false);
     connect(plot, &QCustomPlot::mouseMove, this, &RecordingsWindow::plotMouseMoved);
 }
 
@@ -177,6 +180,8 @@ void RecordingsWindow::connectActions()
     connect(form->exportButton, &QPushButton::clicked, this, &RecordingsWindow::exportSelection);
     connect(form->revealButton, &QPushButton::clicked, this, &RecordingsWindow::revealFolder);
     connect(form->deleteButton, &QPushButton::clicked, this, &RecordingsWindow::deleteSelection);
+    connect(form->replayButton, &QPushButton::clicked, this, &RecordingsWindow::replaySelection);
+    connect(form->savePictureButton, &QPushButton::clicked, this, &RecordingsWindow::savePicture);
 }
 
 void RecordingsWindow::showCachedList(const QString &databasePath)
@@ -294,22 +299,30 @@ QStringList RecordingsWindow::selectedFiles() const
     return files;
 }
 
-void RecordingsWindow::selectionChanged()
+QVector<ProcessChart::Process> RecordingsWindow::chartedProcesses(int *readable) const
 {
     QVector<ProcessChart::Process> processes;
-    int readable = 0;
+    *readable = 0;
     for (const ProcessEntry &entry : selectedEntries()) {
         if (!entry.isReadable())
             continue;
-        if (++readable > MaxOverlay)
+        if (++*readable > MaxOverlay)
             continue;
         processes.append({chartName(entry), RecordedProcess::records(m_folder, entry)});
     }
+    return processes;
+}
+
+void RecordingsWindow::selectionChanged()
+{
+    int readable = 0;
+    const QVector<ProcessChart::Process> processes = chartedProcesses(&readable);
+    form->savePictureButton->setEnabled(!processes.isEmpty());
+    form->replayButton->setEnabled(readable > 0);
     m_chartNote = readable > MaxOverlay
         ? tr("The first %1 of %2 selected processes are charted.").arg(MaxOverlay).arg(readable)
         : QString();
     m_chart->setProcesses(processes);
-    form->plot->legend->setVisible(!processes.isEmpty());
     m_cursor->setVisible(false);
     form->readoutLabel->clear();
     form->plot->replot();
@@ -357,6 +370,8 @@ void RecordingsWindow::showContextMenu(const QPoint &position)
         });
     }
     menu.addSeparator();
+    menu.addAction(tr("Replay in the monitor"), this, &RecordingsWindow::replaySelection);
+    menu.addAction(tr("Save chart as picture…"), this, &RecordingsWindow::savePicture);
     menu.addAction(tr("Export CSV…"), this, &RecordingsWindow::exportSelection);
     menu.addAction(tr("Show folder"), this, &RecordingsWindow::revealFolder);
     menu.addAction(tr("Delete…"), this, &RecordingsWindow::deleteSelection);
@@ -490,4 +505,81 @@ void RecordingsWindow::dropEvent(QDropEvent *event)
 {
     importRecordings(localRecordings(event->mimeData()));
     event->acceptProposedAction();
+}
+
+// One process: its own title line; several: which ones are compared.
+QString RecordingsWindow::pictureTitle() const
+{
+    QVector<ProcessEntry> entries;
+    for (const ProcessEntry &entry : selectedEntries()) {
+        if (entry.isReadable() && entries.size() < MaxOverlay)
+            entries.append(entry);
+    }
+    if (entries.size() == 1) {
+        const ProcessEntry &entry = entries.first();
+        return ChartPicture::titleLine({startText(entry), entry.mode, entry.cellType,
+            entry.cellCount, entry.durationSeconds, entry.chargeMah, entry.energyWh});
+    }
+    return tr("%1 processes compared: %2 to %3")
+        .arg(
+            QString::number(entries.size()), chartName(entries.first()), chartName(entries.last()));
+}
+
+bool RecordingsWindow::saveChartPicture(const QString &fileName, const QSize &size, QString *error)
+{
+    int readable = 0;
+    const QVector<ProcessChart::Process> processes = chartedProcesses(&readable);
+    if (processes.isEmpty()) {
+        *error = tr("Select a process to chart first.");
+        return false;
+    }
+    ChartPicture::Options options;
+    options.size = size;
+    options.cells = form->cellsCheck->isChecked();
+    return ChartPicture::save(processes, pictureTitle(), options, fileName, error);
+}
+
+void RecordingsWindow::savePicture()
+{
+    const QString pngFilter = tr("PNG picture (*.png)");
+    const QString svgFilter = tr("SVG picture (*.svg)");
+    QString filter = pngFilter;
+    QString fileName = QFileDialog::getSaveFileName(this, tr("Save the chart as a picture"),
+        QDir::home().filePath(QStringLiteral("chart.png")),
+        pngFilter + QLatin1String(";;") + svgFilter, &filter);
+    if (fileName.isEmpty())
+        return;
+    ChartPicture::Format format = ChartPicture::Png;
+    if (!ChartPicture::formatOf(fileName, &format))
+        fileName += filter == svgFilter ? QLatin1String(".svg") : QLatin1String(".png");
+
+    const QStringList sizes {QStringLiteral("1200x800"), QStringLiteral("1920x1080"),
+        QStringLiteral("800x600"), QStringLiteral("2400x1600")};
+    bool ok = false;
+    const QString sizeText = QInputDialog::getItem(
+        this, tr("Picture size"), tr("Width x height in pixels:"), sizes, 0, true, &ok);
+    if (!ok)
+        return;
+    QSize size;
+    QString error;
+    if (!ChartPicture::parseSize(sizeText, &size))
+        error = tr("The size must be WIDTHxHEIGHT in pixels, each %1 to %2, such as 1200x800.")
+                    .arg(ChartPicture::MinSide)
+                    .arg(ChartPicture::MaxSide);
+    else
+        saveChartPicture(fileName, size, &error);
+    if (!error.isEmpty())
+        QMessageBox::warning(this, windowTitle(), error);
+}
+
+// The first selected process that can be read, from its own first line to its last.
+void RecordingsWindow::replaySelection()
+{
+    for (const ProcessEntry &entry : selectedEntries()) {
+        if (entry.isReadable()) {
+            emit replayRequested(
+                QDir(m_folder).filePath(entry.fileName), entry.firstLine, entry.lastLine);
+            return;
+        }
+    }
 }

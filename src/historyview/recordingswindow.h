@@ -1,6 +1,7 @@
 #ifndef RECORDINGSWINDOW_H
 #define RECORDINGSWINDOW_H
 
+#include "processchart.h"
 #include "processentry.h"
 
 #include <QScopedPointer>
@@ -9,7 +10,6 @@
 #include <QWidget>
 
 class IndexRunner;
-class ProcessChart;
 class ProcessFilterModel;
 class ProcessListModel;
 class PackHistoryView;
@@ -49,6 +49,11 @@ public:
     // Copies recordings from elsewhere into the folder and indexes them.
     void importRecordings(const QStringList &paths);
 
+    // Writes the chart of the selected processes as a PNG or SVG picture (by the file
+    // name's suffix) of the given size, with a title line; false with the reason in
+    // *error, or when nothing is charted.
+    bool saveChartPicture(const QString &fileName, const QSize &size, QString *error);
+
     // For tests and the benchmark.
     ProcessListModel *listModel() const { return m_list; }
     ProcessFilterModel *filterModel() const { return m_filter; }
@@ -60,6 +65,8 @@ public:
 signals:
     // After every index update has been shown.
     void listUpdated();
+    // The user asks to replay the lines of one process through the monitor's window.
+    void replayRequested(const QString &path, qint64 firstLine, qint64 lastLine);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -78,6 +85,10 @@ private:
     void showEntries(const QVector<ProcessEntry> &entries);
     void updatePackFilter();
     void selectionChanged();
+    QVector<ProcessChart::Process> chartedProcesses(int *readable) const;
+    QString pictureTitle() const;
+    void savePicture();
+    void replaySelection();
     void plotMouseMoved(QMouseEvent *event);
     void showContextMenu(const QPoint &position);
     void openRecordings();

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -41,6 +42,12 @@ QString ProcessRecorder::fileBaseName(const QDateTime &localStart, const Tervox3
         .arg(modeLetter(firstLine.mode))
         .arg(firstLine.cellCount, 2, 10, QLatin1Char('0'))
         .arg(int(firstLine.cellType));
+}
+
+QDateTime ProcessRecorder::startFromFileName(const QString &fileName)
+{
+    const QString format = QStringLiteral("yyyy-MM-dd_HH-mm-ss");
+    return QDateTime::fromString(QFileInfo(fileName).fileName().left(format.size()), format);
 }
 
 void ProcessRecorder::startProcess(const Tervox3Data &firstLine, const QDateTime &localStart)

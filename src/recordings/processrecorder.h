@@ -27,6 +27,10 @@ public:
     // cell count, cell type code), as the embedded recordings are named.
     static QString fileBaseName(const QDateTime &localStart, const Tervox3Data &firstLine);
 
+    // The start time a recording's file name begins with (any folder and suffix); an
+    // invalid time for a name the recorder did not give.
+    static QDateTime startFromFileName(const QString &fileName);
+
     // Closes the previous file and opens a new one, "<base>.acp" or, when that name is
     // taken, "<base>-2.acp", "<base>-3.acp" ...; an existing file is never overwritten.
     void startProcess(

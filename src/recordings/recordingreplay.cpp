@@ -6,8 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <limits>
-
 RecordingReplay::RecordingReplay(QObject *parent)
     : QObject(parent)
 {
@@ -16,7 +14,7 @@ RecordingReplay::RecordingReplay(QObject *parent)
     connect(&m_timer, &QTimer::timeout, this, &RecordingReplay::playNext);
 }
 
-bool RecordingReplay::load(const QString &nameOrPath)
+bool RecordingReplay::load(const QString &nameOrPath, qint64 firstLine, qint64 lastLine)
 {
     QFile file(RecordingReader::resolve(nameOrPath));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -27,8 +25,8 @@ bool RecordingReplay::load(const QString &nameOrPath)
     QVector<int> times;
     RecordingReader reader(&file);
     Tervox3Data data;
-    while (reader.readLine()) {
-        if (reader.line().isEmpty())
+    while (reader.readLine() && reader.lineNumber() <= lastLine) {
+        if (reader.line().isEmpty() || reader.lineNumber() < firstLine)
             continue;
         lines << reader.text();
         times << (data.parse(lines.last()) ? data.time : NoTimeStamp);

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QVector>
 
+#include <limits>
+
 // Hands the lines of a recording out one by one, paced by their own time stamps
 // (ReplayClock), with pause, resume, a change of speed, a jump to the end and stop.
 // It knows nothing of who takes the lines.
@@ -24,10 +26,12 @@ public:
 
     explicit RecordingReplay(QObject *parent = nullptr);
 
-    // Reads a recording file or an embedded recording name. False, with the reason in
-    // errorString(), for a file that cannot be read or holds no line; the replay is
-    // then left as it was.
-    bool load(const QString &nameOrPath);
+    // Reads a recording file or an embedded recording name, from line firstLine to
+    // lastLine (1-based, as the recordings list gives a process). False, with the
+    // reason in errorString(), for a file that cannot be read or holds no line there;
+    // the replay is then left as it was.
+    bool load(const QString &nameOrPath, qint64 firstLine = 1,
+        qint64 lastLine = std::numeric_limits<qint64>::max());
     QString errorString() const { return m_error; }
 
     // The recording's name for people: "C04-7" for ":/files/C04-7.acp".

@@ -1,5 +1,6 @@
 #include "demorecordinggenerator.h"
 #include "resourceimages.h"
+#include "soundgenerator.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -66,6 +67,32 @@ bool writeImages(const QDir &dir)
     return true;
 }
 
+bool writeSounds(const QDir &dir)
+{
+    for (const SoundGenerator::Entry &entry : SoundGenerator::all()) {
+        if (!writeFile(dir.filePath(entry.fileName), entry.wav))
+            return false;
+    }
+    return true;
+}
+
+// The launcher icon in the layout of the desktop's hicolor theme, named by the
+// application id: SIZExSIZE/apps/ID.png and scalable/apps/ID.svg.
+bool writeThemeIcons(const QDir &dir)
+{
+    const QString id = QStringLiteral(TERVOX3_APP_ID);
+    for (int size : ResourceImages::themeSizes()) {
+        const QString folder = QStringLiteral("%1x%1/apps").arg(size);
+        if (!dir.mkpath(folder)
+            || !writeImage(dir.filePath(folder + QLatin1Char('/') + id + QStringLiteral(".png")),
+                ResourceImages::launcher(size)))
+            return false;
+    }
+    return dir.mkpath(QStringLiteral("scalable/apps"))
+        && writeFile(dir.filePath(QStringLiteral("scalable/apps/") + id + QStringLiteral(".svg")),
+            ResourceImages::launcherSvg());
+}
+
 bool ensureDir(const QString &path, QDir *dir)
 {
     *dir = QDir(path);
@@ -83,8 +110,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("tervox3-resourcegen"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "main", "Writes the demo recordings and the pictures of the embedded resources."));
+    parser.setApplicationDescription(QCoreApplication::translate("main",
+        "Writes the demo recordings, the pictures of the embedded resources, the "
+        "launcher icon of the desktop theme and the default sounds."));
     parser.addHelpOption();
     const QCommandLineOption recordings(QStringLiteral("recordings"),
         QCoreApplication::translate("main", "Write the five demo recordings (*.acp) into <dir>."),
@@ -92,10 +120,20 @@ int main(int argc, char *argv[])
     const QCommandLineOption images(QStringLiteral("images"),
         QCoreApplication::translate("main", "Write the nine pictures into <dir>."),
         QStringLiteral("dir"));
+    const QCommandLineOption themeIcons(QStringLiteral("theme-icons"),
+        QCoreApplication::translate(
+            "main", "Write the launcher icon of the hicolor icon theme into <dir>."),
+        QStringLiteral("dir"));
+    const QCommandLineOption sounds(QStringLiteral("sounds"),
+        QCoreApplication::translate("main", "Write the three default sounds (*.wav) into <dir>."),
+        QStringLiteral("dir"));
     parser.addOption(recordings);
     parser.addOption(images);
+    parser.addOption(themeIcons);
+    parser.addOption(sounds);
     parser.process(app);
-    if (!parser.isSet(recordings) && !parser.isSet(images))
+    if (!parser.isSet(recordings) && !parser.isSet(images) && !parser.isSet(themeIcons)
+        && !parser.isSet(sounds))
         parser.showHelp(1);
 
     QDir dir;
@@ -103,6 +141,11 @@ int main(int argc, char *argv[])
         && !(ensureDir(parser.value(recordings), &dir) && writeRecordings(dir)))
         return 1;
     if (parser.isSet(images) && !(ensureDir(parser.value(images), &dir) && writeImages(dir)))
+        return 1;
+    if (parser.isSet(themeIcons)
+        && !(ensureDir(parser.value(themeIcons), &dir) && writeThemeIcons(dir)))
+        return 1;
+    if (parser.isSet(sounds) && !(ensureDir(parser.value(sounds), &dir) && writeSounds(dir)))
         return 1;
     return 0;
 }

@@ -1,9 +1,11 @@
 #include "resourceimages.h"
 
+#include <QBuffer>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSvgGenerator>
 
 namespace {
 
@@ -309,9 +311,37 @@ QVector<ResourceImages::Entry> ResourceImages::all()
 // A battery with a lightning bolt: the charger at work.
 QImage ResourceImages::launcher()
 {
-    QImage image = canvas(48, 48);
+    return launcher(launcherDesignSize);
+}
+
+QImage ResourceImages::launcher(int size)
+{
+    QImage image = canvas(size, size);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(double(size) / launcherDesignSize, double(size) / launcherDesignSize);
+    drawLauncher(painter);
+    return image;
+}
+
+QByteArray ResourceImages::launcherSvg()
+{
+    QBuffer buffer;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(launcherDesignSize, launcherDesignSize));
+    svg.setViewBox(QRect(0, 0, launcherDesignSize, launcherDesignSize));
+    svg.setTitle(QStringLiteral("Tervox 3 Monitor"));
+    QPainter painter(&svg);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawLauncher(painter);
+    painter.end();
+    return buffer.data();
+}
+
+// In the 48 x 48 units of the embedded icon.
+void ResourceImages::drawLauncher(QPainter &painter)
+{
     const QColor outline(20, 40, 20);
     painter.setPen(QPen(outline, 1.5));
     painter.setBrush(QColor(70, 76, 86));
@@ -326,7 +356,6 @@ QImage ResourceImages::launcher()
     painter.setBrush(QColor(255, 214, 0));
     painter.drawPolygon(
         QPolygonF({{27, 12}, {16, 29}, {23, 29}, {20, 42}, {32, 24}, {25, 24}, {29, 12}}));
-    return image;
 }
 
 QImage ResourceImages::finish()

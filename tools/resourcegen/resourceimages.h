@@ -1,9 +1,12 @@
 #ifndef RESOURCEIMAGES_H
 #define RESOURCEIMAGES_H
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <QVector>
+
+class QPainter;
 
 // The pictures of the embedded resources, drawn with QPainter from nothing but
 // shapes (no text, so the result does not depend on the installed fonts).
@@ -19,7 +22,13 @@ public:
     // All nine, in the order of the resource file.
     static QVector<Entry> all();
 
-    static QImage launcher();  // 48 x 48 application icon
+    static QImage launcher(); // 48 x 48 application icon
+    // The same picture at size x size pixels, for the desktop's icon theme.
+    static QImage launcher(int size);
+    // The same picture as an SVG drawing, for the theme's scalable folder.
+    static QByteArray launcherSvg();
+    // Pixel sizes of the desktop's hicolor icon theme that the install provides.
+    static QVector<int> themeSizes() { return {16, 32, 48, 64, 128, 256}; }
     static QImage finish();    // 64 x 64: process completed
     static QImage error();     // 64 x 64: error in process
     static QImage cancel();    // 64 x 64: process aborted
@@ -28,6 +37,10 @@ public:
     static QImage trendDown(); // 7 x 9: voltage falling
     static QImage trendNone(); // 7 x 9: voltage unchanged
     static QImage charger();   // 182 x 125 product picture
+
+private:
+    static constexpr int launcherDesignSize = 48;
+    static void drawLauncher(QPainter &painter);
 };
 
 #endif // RESOURCEIMAGES_H

@@ -1,9 +1,11 @@
 #include "toolcommands.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 
 #include <cstdio>
+#include <memory>
 
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -12,7 +14,15 @@
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Only plot draws: a chart is made of widgets, which need a GUI application, but
+    // never a display. The other commands start as quickly as a console program.
+    std::unique_ptr<QCoreApplication> app;
+    if (argc > 1 && qstrcmp(argv[1], "plot") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("tervox3-tool"));
 #ifdef Q_OS_WIN
     // The C runtime would turn every LF into CR LF, and the CSV's CR LF into CR CR LF.

@@ -1,8 +1,10 @@
 #include "toolcommands.h"
 
 #include "chargersimulator.h"
+#include "chartpicture.h"
 #include "guardsettings.h"
 #include "processguard.h"
+#include "processrecorder.h"
 #include "processsummary.h"
 #include "recordingcsv.h"
 #include "recordingprocesses.h"
@@ -12,6 +14,8 @@
 #include "tervox3data.h"
 
 #include <QCommandLineParser>
+#include <QDateTime>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -67,6 +71,27 @@ qint64 pacedDelay(ReplayClock &clock, const QString &line)
     return data.parse(line) ? clock.delayBefore(data.time) : 0;
 }
 
+// The picture of process `number` (1-based) of `count`: OUT.png for the only one,
+// OUT-1.png, OUT-2.png ... when there are several.
+QString pictureName(const QString &output, int number, int count)
+{
+    if (count == 1)
+        return output;
+    const QFileInfo info(output);
+    return info.dir().filePath(
+        QStringLiteral("%1-%2.%3").arg(info.completeBaseName()).arg(number).arg(info.suffix()));
+}
+
+// When the process ran, from the recorder's file name; else the recording's name.
+QString processWhen(const QString &fileName, int number, int count)
+{
+    const QDateTime start = ProcessRecorder::startFromFileName(fileName);
+    if (start.isValid() && number == 1)
+        return start.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    const QString name = QFileInfo(fileName).completeBaseName();
+    return count == 1 ? name : ToolCommands::tr("%1 #%2").arg(name).arg(number);
+}
+
 // The monitor's own guard limits, so the summary names the crossings the monitor
 // alarmed for.
 ProcessGuard::Limits monitorGuardLimits()
@@ -114,6 +139,7 @@ int ToolCommands::run(const QStringList &arguments)
            "  csv FILE            write a recording as CSV for spreadsheets\n"
            "  summary FILE        duration, charge, energy, temperature and cells per process\n"
            "  check FILE          list the lines that do not parse, with the reason\n"
+           "  plot FILE -o OUT    draw each process's chart as a PNG or SVG picture\n"
            "\n"
            "FILE is a recording file (status lines, as the monitor records them) or the\n"
            "name of an embedded recording: B04-7, C04-7, D04-7, C12-7 or C08-1.\n"
@@ -122,7 +148,8 @@ int ToolCommands::run(const QStringList &arguments)
     const QCommandLineOption help(
         {QStringLiteral("h"), QStringLiteral("help")}, tr("Shows this help."));
     parser.addOption(help);
-    parser.addPositionalArgument(QStringLiteral("command"), tr("play, csv, summary or check."));
+    parser.addPositionalArgument(
+        QStringLiteral("command"), tr("play, csv, summary, check or plot."));
     parser.addPositionalArgument(QStringLiteral("arguments"), tr("The command's arguments."),
         QStringLiteral("[arguments...]"));
     if (!parser.parse(arguments.isEmpty() ? QStringList(m_program) : arguments))
@@ -146,6 +173,8 @@ int ToolCommands::run(const QStringList &arguments)
         return summary(commandArguments);
     if (command == QLatin1String("check"))
         return check(commandArguments);
+    if (command == QLatin1String("plot"))
+        return plot(commandArguments);
     return usageError(tr("unknown command '%1'").arg(command));
 }
 
@@ -403,6 +432,83 @@ int ToolCommands::check(const QStringList &arguments)
     if (reader.hasError())
         return failure(tr("cannot read %1: %2").arg(name, reader.errorString()));
     return failing > 0 ? Failure : Success;
+}
+
+int ToolCommands::plot(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        tr("Draws the chart of a recorded process: pack voltage, current and temperature\n"
+           "over the time from the start, with a title line (date, mode, pack, duration,\n"
+           "charge, energy) and a legend, as PNG or SVG by the suffix of OUT. A recording\n"
+           "of several processes gives one picture each, OUT-1.png, OUT-2.png ..., unless\n"
+           "--process chooses one. Needs no display."));
+    const QCommandLineOption outputOption({QStringLiteral("o"), QStringLiteral("output")},
+        tr("The picture to write: a .png or .svg file."), QStringLiteral("out"));
+    const QCommandLineOption sizeOption(QStringLiteral("size"),
+        tr("Width x height in pixels (default 1200x800), each %1 to %2.")
+            .arg(ChartPicture::MinSide)
+            .arg(ChartPicture::MaxSide),
+        QStringLiteral("WxH"), QStringLiteral("1200x800"));
+    const QCommandLineOption cellsOption(
+        QStringLiteral("cells"), tr("Also draw the voltage of every cell."));
+    const QCommandLineOption processOption(QStringLiteral("process"),
+        tr("Draw only process n (1 is the first, as 'summary' numbers them)."),
+        QStringLiteral("n"));
+    parser.addOptions({outputOption, sizeOption, cellsOption, processOption});
+    QFile file;
+    QString name;
+    int exitCode = Success;
+    if (!openFileArgument(parser, arguments, file, &name, &exitCode))
+        return exitCode;
+
+    const QString output = parser.value(outputOption);
+    if (output.isEmpty())
+        return usageError(tr("no picture to write: give -o OUT.png or -o OUT.svg"));
+    ChartPicture::Format format = ChartPicture::Png;
+    if (!ChartPicture::formatOf(output, &format))
+        return usageError(tr("unknown picture format '%1': use .png or .svg").arg(output));
+    ChartPicture::Options options;
+    if (!ChartPicture::parseSize(parser.value(sizeOption), &options.size))
+        return usageError(tr("the size must be WIDTHxHEIGHT in pixels, each %1 to %2, such as "
+                             "1200x800")
+                              .arg(ChartPicture::MinSide)
+                              .arg(ChartPicture::MaxSide));
+    options.cells = parser.isSet(cellsOption);
+    bool ok = true;
+    const int chosen = parser.isSet(processOption) ? parser.value(processOption).toInt(&ok) : 0;
+    if (!ok || (parser.isSet(processOption) && chosen < 1))
+        return usageError(tr("--process takes a process number, 1 for the first"));
+
+    RecordingReader reader(&file);
+    const QVector<RecordingProcesses::Process> processes
+        = RecordingProcesses::split(reader, RecordingProcesses::WithRecords);
+    if (reader.hasError())
+        return failure(tr("cannot read %1: %2").arg(name, reader.errorString()));
+    if (processes.isEmpty())
+        return failure(tr("%1 holds no process: no status line parses").arg(name));
+    if (chosen > processes.size())
+        return failure(tr(
+            "%1 holds %n process(es); --process %2 is not one of them", nullptr, processes.size())
+                           .arg(name)
+                           .arg(chosen));
+
+    const int first = chosen > 0 ? chosen : 1;
+    const int last = chosen > 0 ? chosen : processes.size();
+    const int pictures = last - first + 1;
+    for (int number = first; number <= last; ++number) {
+        const RecordingProcesses::Process &process = processes.at(number - 1);
+        const QString when = processWhen(file.fileName(), number, processes.size());
+        const QString picture = pictureName(output, number - first + 1, pictures);
+        QString error;
+        if (!ChartPicture::save({{when, process.records}},
+                ChartPicture::titleLine(ChartPicture::headingOf(when, process.summary)), options,
+                picture, &error))
+            return failure(error);
+        m_out << picture << '\n';
+        m_out.flush();
+    }
+    return Success;
 }
 
 bool ToolCommands::parseCommand(QCommandLineParser &parser, const QStringList &arguments,

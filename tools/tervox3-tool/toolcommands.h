@@ -14,7 +14,7 @@ class QFile;
 class QIODevice;
 class QSerialPort;
 
-// The commands of tervox3-tool: play (the charger simulator), csv, summary and check.
+// The commands of tervox3-tool: play (the charger simulator), csv, summary, check and plot.
 // Output goes to the two devices given, so that the commands can run inside a test.
 class ToolCommands
 {
@@ -36,6 +36,7 @@ private:
     int csv(const QStringList &arguments);
     int summary(const QStringList &arguments);
     int check(const QStringList &arguments);
+    int plot(const QStringList &arguments);
 
     // Parses a command's arguments; on --help or an error it has printed what is due
     // and returns false with the exit code in *exitCode.

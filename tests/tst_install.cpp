@@ -1,0 +1,225 @@
+#include "soundfile.h"
+#include "soundmodule.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString appId = QStringLiteral("example.kavrin.Tervox3Monitor");
+
+struct Run
+{
+    int exitCode = -1;
+    QString output; // standard output and error together
+};
+
+Run run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    Run result;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.exitCode = process.exitCode();
+    result.output = QString::fromLocal8Bit(process.readAll());
+    return result;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// Installs the build tree into a temporary prefix, as `cmake --install` does for a
+// user or a package, and checks what arrived there.
+class TestInstall : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void installedFiles_data();
+    void installedFiles();
+    void desktopEntryValidates();
+    void metadataValidates();
+    void manualPages_data();
+    void manualPages();
+    void iconsHaveTheirSizes_data();
+    void iconsHaveTheirSizes();
+    void soundModuleIsFoundFromTheProgram();
+    void installedProgramRunsFromThePrefix();
+    void soundsAreFoundInTheInstalledDataFolder();
+
+private:
+    QString installed(const QString &relative) const { return prefix.filePath(relative); }
+    QTemporaryDir prefix;
+};
+
+void TestInstall::initTestCase()
+{
+    QVERIFY(prefix.isValid());
+    const Run install = run(QStringLiteral(TERVOX3_CMAKE_COMMAND),
+        {"--install", TERVOX3_BINARY_DIR, "--prefix", prefix.path()});
+    QVERIFY2(install.exitCode == 0, qPrintable(install.output));
+}
+
+void TestInstall::installedFiles_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("executable");
+
+    QTest::newRow("monitor") << "bin/tervox3-monitor" << true;
+    QTest::newRow("tool") << "bin/tervox3-tool" << true;
+    QTest::newRow("sound module") << QStringLiteral(TERVOX3_SOUND_MODULE_FILE) << false;
+    QTest::newRow("desktop entry") << "share/applications/" + appId + ".desktop" << false;
+    QTest::newRow("metadata") << "share/metainfo/" + appId + ".metainfo.xml" << false;
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        QTest::addRow("icon %d", size)
+            << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(appId)
+            << false;
+    }
+    QTest::newRow("scalable icon")
+        << "share/icons/hicolor/scalable/apps/" + appId + ".svg" << false;
+    for (const char *sound : {"end", "aborted", "error"}) {
+        QTest::addRow("sound %s", sound)
+            << QStringLiteral("share/tervox3-monitor/sounds/%1.wav").arg(QLatin1String(sound))
+            << false;
+    }
+    QTest::newRow("monitor manual") << "share/man/man1/tervox3-monitor.1.gz" << false;
+    QTest::newRow("tool manual") << "share/man/man1/tervox3-tool.1.gz" << false;
+    QTest::newRow("copyright") << "share/doc/tervox3-monitor/copyright" << false;
+    QTest::newRow("changelog") << "share/doc/tervox3-monitor/changelog.gz" << false;
+}
+
+void TestInstall::installedFiles()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, executable);
+    const QFileInfo file(installed(path));
+    QVERIFY2(file.isFile(), qPrintable(path));
+    QVERIFY(file.size() > 0);
+    QCOMPARE(file.isExecutable(), executable);
+    // Installed as committed: the sounds and the theme's icons come from the generator.
+    if (path.contains(QLatin1String("/sounds/")))
+        QCOMPARE(contents(file.filePath()),
+            contents(QStringLiteral(TERVOX3_SOURCE_DIR "/sounds/") + file.fileName()));
+}
+
+void TestInstall::desktopEntryValidates()
+{
+    const QString entry = installed("share/applications/" + appId + ".desktop");
+    const Run validate = run(QStringLiteral("desktop-file-validate"), {entry});
+    QVERIFY2(
+        validate.exitCode == 0 && validate.output.trimmed().isEmpty(), qPrintable(validate.output));
+    const QString text = QString::fromUtf8(contents(entry));
+    for (const QString &line : QStringList {"Exec=tervox3-monitor", "Icon=" + appId,
+             QStringLiteral("Categories=Utility;Electronics;"), QStringLiteral("Keywords=")})
+        QVERIFY2(text.contains(line), qPrintable(line));
+}
+
+void TestInstall::metadataValidates()
+{
+    const QString metadata = installed("share/metainfo/" + appId + ".metainfo.xml");
+    const Run validate = run(QStringLiteral("appstreamcli"), {"validate", "--no-net", metadata});
+    QVERIFY2(validate.exitCode == 0, qPrintable(validate.output));
+    QVERIFY2(!validate.output.contains(QLatin1String("E: ")), qPrintable(validate.output));
+    const QString text = QString::fromUtf8(contents(metadata));
+    for (const QString &part : QStringList {"<id>" + appId + "</id>",
+             "<launchable type=\"desktop-id\">" + appId + ".desktop</launchable>",
+             QStringLiteral("<metadata_license>CC0-1.0</metadata_license>"),
+             QStringLiteral("<project_license>GPL-3.0-or-later</project_license>"),
+             QStringLiteral("<content_rating type=\"oars-1.1\"/>"),
+             QStringLiteral("<binary>tervox3-monitor</binary>"),
+             QStringLiteral("<binary>tervox3-tool</binary>")})
+        QVERIFY2(text.contains(part), qPrintable(part));
+}
+
+void TestInstall::manualPages_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("option"); // one of its options, as its --help lists it
+    QTest::newRow("monitor") << "tervox3-monitor"
+                             << "\\-\\-demo";
+    QTest::newRow("tool") << "tervox3-tool"
+                          << "summary";
+}
+
+// Written by help2man from the program's own --help, so the page lists its options.
+void TestInstall::manualPages()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, option);
+    const Run page = run(QStringLiteral("gzip"),
+        {"-dc", installed(QStringLiteral("share/man/man1/%1.1.gz").arg(program))});
+    QCOMPARE(page.exitCode, 0);
+    QVERIFY2(
+        page.output.contains(QStringLiteral(".TH ") + program.toUpper() + QStringLiteral(" \"1\""))
+            || page.output.contains(
+                QStringLiteral(".TH ") + program.toUpper() + QStringLiteral(" 1")),
+        qPrintable(page.output.left(400)));
+    QVERIFY(page.output.contains(QLatin1String("help2man")));
+    QVERIFY2(page.output.contains(option), qPrintable(page.output));
+    QVERIFY(page.output.contains(QLatin1String("2.10")));
+}
+
+void TestInstall::iconsHaveTheirSizes_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size : {16, 32, 48, 64, 128, 256})
+        QTest::addRow("%d", size) << size;
+}
+
+void TestInstall::iconsHaveTheirSizes()
+{
+    QFETCH(int, size);
+    const QImage icon(
+        installed(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(appId)));
+    QCOMPARE(icon.size(), QSize(size, size));
+}
+
+// The installed monitor finds its sound module from its own folder.
+void TestInstall::soundModuleIsFoundFromTheProgram()
+{
+    const QStringList folders = SoundModule::folders(installed("bin"));
+    QVERIFY(QFileInfo::exists(
+        QDir(folders.last())
+            .filePath(QFileInfo(QStringLiteral(TERVOX3_SOUND_MODULE_FILE)).fileName())));
+    SoundModule module(installed("bin"));
+    QVERIFY(module.player());
+}
+
+// Nothing points back into the build tree: the installed program runs alone.
+void TestInstall::installedProgramRunsFromThePrefix()
+{
+    const Run version = run(installed("bin/tervox3-monitor"), {"--version"});
+    QCOMPARE(version.exitCode, 0);
+    QCOMPARE(version.output, QStringLiteral("tervox3-monitor 2.10\n"));
+}
+
+// The installed program's own folder holds no sounds; the data folder under the
+// prefix does, and the look-up finds it through the system's data folders.
+void TestInstall::soundsAreFoundInTheInstalledDataFolder()
+{
+    const QByteArray saved = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(installed("share")));
+    const QStringList folders = SoundFile::dataFolders();
+    qputenv("XDG_DATA_DIRS", saved);
+    const QString binDir = installed("bin");
+    for (const char *sound : {"end", "aborted", "error"}) {
+        QCOMPARE(SoundFile::eventSoundPath(binDir, folders, QLatin1String(sound), QLocale::Poland),
+            installed(
+                QStringLiteral("share/tervox3-monitor/sounds/%1.wav").arg(QLatin1String(sound))));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestInstall)
+#include "tst_install.moc"
