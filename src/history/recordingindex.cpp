@@ -235,16 +235,16 @@ bool RecordingIndex::update(
     return true;
 }
 
-bool RecordingIndex::forget(const QString &fileName)
+bool RecordingIndex::deleteProcesses(QSqlQuery &query, const QString &fileName)
 {
-    m_db.transaction();
-    QSqlQuery query(m_db);
     query.prepare(QStringLiteral("DELETE FROM processes WHERE name = ?"));
     query.addBindValue(fileName);
-    bool done = query.exec();
-    query.prepare(QStringLiteral("DELETE FROM files WHERE name = ?"));
-    query.addBindValue(fileName);
-    done = done && query.exec();
+    return query.exec();
+}
+
+// Commits what the transaction did, or undoes all of it, so a file is never stored by half.
+bool RecordingIndex::finishTransaction(const QSqlQuery &query, bool done)
+{
     if (done)
         return m_db.commit();
     fail(query.lastError().text());
@@ -252,14 +252,23 @@ bool RecordingIndex::forget(const QString &fileName)
     return false;
 }
 
+bool RecordingIndex::forget(const QString &fileName)
+{
+    m_db.transaction();
+    QSqlQuery query(m_db);
+    bool done = deleteProcesses(query, fileName);
+    query.prepare(QStringLiteral("DELETE FROM files WHERE name = ?"));
+    query.addBindValue(fileName);
+    done = done && query.exec();
+    return finishTransaction(query, done);
+}
+
 bool RecordingIndex::store(
     const QString &fileName, const FileKey &key, const QVector<ProcessEntry> &entries)
 {
     m_db.transaction();
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("DELETE FROM processes WHERE name = ?"));
-    query.addBindValue(fileName);
-    bool done = query.exec();
+    bool done = deleteProcesses(query, fileName);
     query.prepare(QStringLiteral("INSERT OR REPLACE INTO files VALUES (?, ?, ?, ?)"));
     query.addBindValue(fileName);
     query.addBindValue(key.size);
@@ -284,11 +293,7 @@ bool RecordingIndex::store(
             query.addBindValue(value);
         done = query.exec();
     }
-    if (done)
-        return m_db.commit();
-    fail(query.lastError().text());
-    m_db.rollback();
-    return false;
+    return finishTransaction(query, done);
 }
 
 QVector<ProcessEntry> RecordingIndex::entries() const

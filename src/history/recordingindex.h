@@ -11,6 +11,8 @@
 #include <atomic>
 #include <functional>
 
+class QSqlQuery;
+
 // A cache of the summaries of every process in the recordings folder, in an SQLite
 // database, so that the recordings list opens without reading every recording again.
 // Each file is keyed by its name, size, modification time and the modification time
@@ -73,6 +75,8 @@ private:
     void moveAside();
     QHash<QString, FileKey> storedKeys() const;
     static FileKey keyOf(const QString &path);
+    bool deleteProcesses(QSqlQuery &query, const QString &fileName);
+    bool finishTransaction(const QSqlQuery &query, bool done);
     bool forget(const QString &fileName);
     bool store(const QString &fileName, const FileKey &key, const QVector<ProcessEntry> &entries);
     void fail(const QString &message);
