@@ -6,8 +6,12 @@
 #include "statuslines.h"
 #include "testsupport.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QSerialPort>
 #include <QtTest>
 
@@ -66,6 +70,11 @@ private slots:
     void disconnectClosesLinkLostBox();
     void staleReadOuts();
     void noStaleLookBeforeFirstLine();
+    void stopGuardAnsweredAtOnce();
+    void silenceAfterTheEndKeepsTheResult_data();
+    void silenceAfterTheEndKeepsTheResult();
+    void closingWhileWatchingAsks_data();
+    void closingWhileWatchingAsks();
 
 private:
     void connectWindow(MainDialog &window);
@@ -288,6 +297,130 @@ void TestWatchfulness::noStaleLookBeforeFirstLine()
     invoke(window, "lostTimerTick", 15);
     QCOMPARE(labelSaturation(window, "dataVoltage"), before);
     QVERIFY(before > 100);
+}
+
+// The charger, a program of its own, answers the stop command at once with its
+// aborted line: the end of the process must be seen, and its silence after that is
+// no lost link.
+void TestWatchfulness::stopGuardAnsweredAtOnce()
+{
+    QSettings().setValue(SettingsKeys::guardTemperature, QStringLiteral("stop"));
+    QSettings().setValue(SettingsKeys::guardTemperatureMax, 30);
+    QFile recording(dir->filePath(QStringLiteral("hot.txt")));
+    QVERIFY(recording.open(QIODevice::WriteOnly));
+    for (int time = 0; time <= 100; time += 5)
+        recording.write(hotLine(time, time < 10 ? 250 : 355));
+    recording.close();
+    charger.reset();
+    MainDialog window;
+    connectWindow(window);
+    QProcess tool;
+    tool.start(QStringLiteral(TERVOX3_BINARY_DIR "/tools/tervox3-tool"),
+        {QStringLiteral("play"), pty->chargerEnd, recording.fileName(),
+            QStringLiteral("--interval"), QStringLiteral("300")});
+    QVERIFY(tool.waitForStarted(5000));
+
+    QTRY_VERIFY(window.endOfProcessBox());
+    QCOMPARE(window.endOfProcessBox()->windowTitle(), QStringLiteral("Aborted"));
+    QCOMPARE(window.record().flag3, 'M');
+    QTRY_COMPARE(tool.state(), QProcess::NotRunning);
+    invoke(window, "lostTimerTick", 15);
+    QCOMPARE(window.alarmBoxes().size(), 1);
+    QCOMPARE(window.alarmBoxes().first()->windowTitle(), QStringLiteral("Guard limit"));
+}
+
+void TestWatchfulness::silenceAfterTheEndKeepsTheResult_data()
+{
+    QTest::addColumn<QString>("endFlags");
+
+    QTest::newRow("completed") << "__E_B";
+    QTest::newRow("aborted") << "__M_B";
+    QTest::newRow("error") << "__S_B";
+}
+
+// The last read-outs of an ended process are its result: silence greys none of them.
+void TestWatchfulness::silenceAfterTheEndKeepsTheResult()
+{
+    QFETCH(QString, endFlags);
+    MainDialog window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    connectWindow(window);
+    send(hotLine(0, 193) + hotLine(5, 193, endFlags));
+    QTRY_VERIFY(window.endOfProcessBox());
+    window.endOfProcessBox()->reject();
+    const int result = labelSaturation(window, "dataVoltage");
+    QVERIFY(result > 100);
+
+    invoke(window, "lostTimerTick", 15);
+    QCOMPARE(statusText(window), QStringLiteral("Lost connection to the BT."));
+    QCOMPARE(labelSaturation(window, "dataVoltage"), result);
+    QVERIFY(window.alarmBoxes().isEmpty());
+}
+
+void TestWatchfulness::closingWhileWatchingAsks_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<bool>("recording");
+    QTest::addColumn<QString>("question");
+
+    const QString running = QStringLiteral("A process is running on %1.");
+    QTest::newRow("idle") << QByteArray() << true << QString();
+    QTest::newRow("after the end of a process")
+        << hotLine(0, 193) + hotLine(5, 193, QStringLiteral("__E_B")) << true << QString();
+    QTest::newRow("recorded and guarded") << hotLine(0, 193) << true << running;
+    QTest::newRow("guarded, not recorded") << hotLine(0, 193) << false << running;
+}
+
+// Closing the window during a live process ends its guards and its recording: the
+// user says so first, knowing what stops; an idle monitor closes without a word.
+void TestWatchfulness::closingWhileWatchingAsks()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(bool, recording);
+    QFETCH(QString, question);
+    QSettings().setValue(SettingsKeys::recordProcesses, recording);
+    MainDialog window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    connectWindow(window);
+    if (!lines.isEmpty()) {
+        send(lines);
+        QTRY_COMPARE(window.record().cellCount, 4);
+        QTest::qWait(100);
+    }
+    if (window.endOfProcessBox())
+        window.endOfProcessBox()->reject();
+
+    QStringList asked;
+    const auto answer = [&asked](QMessageBox::StandardButton button) {
+        QTimer::singleShot(0, [&asked, button] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            asked << box->text() << box->informativeText();
+            box->button(button)->click();
+        });
+    };
+    answer(QMessageBox::No);
+    window.close();
+    if (question.isEmpty()) {
+        QVERIFY(asked.isEmpty());
+        QVERIFY(!window.isVisible());
+        return;
+    }
+    QCOMPARE(asked.value(0), question.arg(pty->monitorEnd));
+    QVERIFY(asked.value(1).contains(QStringLiteral("guards")));
+    QCOMPARE(asked.value(1).contains(QStringLiteral("recording")), recording);
+    QVERIFY(window.isVisible());
+
+    // Quit asks the same question, once.
+    asked.clear();
+    answer(QMessageBox::Yes);
+    window.menuBar()->actions().at(0)->trigger();
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(asked.value(0), question.arg(pty->monitorEnd));
+    QVERIFY(!window.isVisible());
 }
 
 QTEST_MAIN(TestWatchfulness)

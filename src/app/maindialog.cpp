@@ -1,6 +1,7 @@
 #include "maindialog.h"
 
 #include "afterfirstpaint.h"
+#include "demolinesource.h"
 #include "demorecordings.h"
 #include "desktopnotifier.h"
 #include "dialogabout.h"
@@ -10,13 +11,12 @@
 #include "ekrandata.h"
 #include "ekrangraph.h"
 #include "ekranvoltage.h"
-#include "guardsettings.h"
 #include "portfailure.h"
 #include "processrecorder.h"
-#include "processstart.h"
 #include "recordingindex.h"
 #include "recordingswindow.h"
 #include "replayclock.h"
+#include "seriallinesource.h"
 #include "settingskeys.h"
 #include "soundfile.h"
 #include "soundplayer.h"
@@ -31,21 +31,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
-#include <QSerialPort>
 #include <QSettings>
 #include <QTabBar>
 #include <QTimer>
 
 namespace {
 
-constexpr int demoLineIntervalMs = 2000;
-constexpr int demoPauseMs = 10000;
-constexpr int watchdogTickMs = 1000;
-constexpr int watchdogSilentTicks = 15; // seconds of silence before the link is reported lost
-constexpr int reopenIntervalMs = 2000;
 constexpr int userSoundDelayMs = 3500;
-constexpr int stopWriteWaitMs = 500;
 
 // The speeds a replay offers, in the order of its menu; the one it starts with.
 constexpr double replaySpeedChoices[] = {1, 10, 60, ReplayClock::Fastest};
@@ -97,13 +91,9 @@ MainDialog::MainDialog(const StartOptions &startOptions, QWidget *parent)
         Qt::Window | Qt::WindowSystemMenuHint | Qt::MSWindowsFixedSizeDialogHint
             | Qt::WindowStaysOnTopHint)
     , form(new Ui::MainForm)
-    , demoTimer(new QTimer(this))
-    , lostTimer(new QTimer(this))
-    , serial(new QSerialPort(this))
+    , charger(new ChargerCore(ProcessRecorder::defaultFolder(), this))
     , sounds(QCoreApplication::applicationDirPath())
-    , reopenTimer(new QTimer(this))
     , start(startOptions)
-    , replay(new RecordingReplay(this))
 {
     auto *central = new QWidget(this);
     form->setupUi(central);
@@ -113,9 +103,6 @@ MainDialog::MainDialog(const StartOptions &startOptions, QWidget *parent)
         || QSettings().value(SettingsKeys::demoMode, SettingsKeys::demoModeDefault).toBool();
     setWindowTitle(QStringLiteral("Tervox 3 Monitor"));
 
-    connect(serial, &QSerialPort::readyRead, this, &MainDialog::onDataReceived);
-    connect(serial, &QSerialPort::errorOccurred, this, &MainDialog::onSerialError);
-
     createActions();
     createMenu();
     createReplayMenu();
@@ -123,22 +110,12 @@ MainDialog::MainDialog(const StartOptions &startOptions, QWidget *parent)
     if (QScreen *screen = QGuiApplication::primaryScreen())
         connect(screen, &QScreen::availableGeometryChanged, this, [this] { desktopResized(0); });
 
-    demoTimer->setObjectName(QStringLiteral("demoTimer"));
-    connect(demoTimer, &QTimer::timeout, this, &MainDialog::demoTimer5sTick);
-    lostTimer->setObjectName(QStringLiteral("lostTimer"));
-    connect(lostTimer, &QTimer::timeout, this, &MainDialog::lostTimerTick);
-    reopenTimer->setObjectName(QStringLiteral("reopenTimer"));
-    reopenTimer->setInterval(reopenIntervalMs);
-    connect(reopenTimer, &QTimer::timeout, this, &MainDialog::reopenPort);
-
     createScreens();
-
-    connect(replay, &RecordingReplay::lineDue, this, &MainDialog::parseData);
-    connect(replay, &RecordingReplay::stateChanged, this, &MainDialog::replayStateChanged);
+    connectCharger();
 
     if (demoMode)
         startDemo();
-    ekranData->updateData(data);
+    ekranData->updateData(charger->record());
 }
 
 MainDialog::~MainDialog()
@@ -150,6 +127,21 @@ MainDialog::~MainDialog()
     closeAlarmBoxes();
     delete recordings;
     delete form;
+}
+
+void MainDialog::connectCharger()
+{
+    connect(charger, &ChargerCore::statusChanged, this, &MainDialog::setStatus);
+    connect(charger, &ChargerCore::processStarted, this, &MainDialog::showNewProcess);
+    connect(charger, &ChargerCore::recordUpdated, this, &MainDialog::updateScreens);
+    connect(charger, &ChargerCore::processEnded, this, &MainDialog::showProcessEnd);
+    connect(charger, &ChargerCore::guardCrossed, this, &MainDialog::showGuardCrossing);
+    connect(charger, &ChargerCore::linkLost, this, &MainDialog::showLinkLost);
+    connect(charger, &ChargerCore::linkBack, this, &MainDialog::showLinkBack);
+    connect(charger, &ChargerCore::recordingsChanged, this, &MainDialog::recordingsChanged);
+    connect(&charger->link(), &SerialLineSource::openFailed, this, &MainDialog::explainPortFailure);
+    connect(
+        &charger->replay(), &RecordingReplay::stateChanged, this, &MainDialog::replayStateChanged);
 }
 
 QMessageBox *MainDialog::endOfProcessBox() const
@@ -258,14 +250,43 @@ void MainDialog::setStatus(const QString &text)
 
 void MainDialog::closeEvent(QCloseEvent *event)
 {
+    if (!quitConfirmed && !confirmQuitWhileWatching()) {
+        event->ignore();
+        return;
+    }
+    quitConfirmed = false;
     stopReplay();
-    demoTimer->stop();
+    // No demo line comes to a window that closed.
+    charger->demo().setHeld(true);
     // The box has no parent: left open, it would keep the program running
     // without its window.
     if (messageBox)
         messageBox->reject();
     closeAlarmBoxes();
     event->accept();
+}
+
+// Leaving while a live process is guarded or recorded ends that watch: the user is
+// asked first and told what stops. With nothing to lose nobody is asked.
+bool MainDialog::confirmQuitWhileWatching()
+{
+    if (!charger->isGuarding() && !charger->isRecording())
+        return true;
+    QStringList ends;
+    if (charger->isRecording())
+        ends << tr("the recording of the process");
+    if (charger->isGuarding())
+        ends << tr("the guards and the alarms (link lost, guard limits, end of process)");
+    QMessageBox box(QMessageBox::Warning, tr("Exit"),
+        tr("A process is running on %1.").arg(charger->link().portName()),
+        QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("quitWhileWatchingBox"));
+    box.setInformativeText(tr("Quitting now stops %1. The charger goes on with its process.")
+                               .arg(ends.join(tr(" and "))));
+    box.button(QMessageBox::Yes)->setText(tr("Quit"));
+    box.button(QMessageBox::No)->setText(tr("Keep watching"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void MainDialog::showEvent(QShowEvent *event)
@@ -299,6 +320,12 @@ void MainDialog::onOnecell()
 
 void MainDialog::exit_app()
 {
+    if (charger->isGuarding() || charger->isRecording()) {
+        quitConfirmed = confirmQuitWhileWatching();
+        if (quitConfirmed)
+            close();
+        return;
+    }
     const auto answer
         = QMessageBox::question(this, tr("Exit"), tr("Do you want to leave the application ?"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
@@ -337,15 +364,16 @@ void MainDialog::onSettings()
 void MainDialog::onGuards()
 {
     DialogGuards dialog(this);
-    dialog.selectChemistry(data.cellType);
+    dialog.selectChemistry(charger->record().cellType);
     if (dialog.exec() == QDialog::Accepted)
-        guard.setLimits(dialog.limits());
+        charger->setGuardLimits(dialog.limits());
 }
 
 void MainDialog::showRecordings()
 {
     if (!recordings) {
-        recordings = new RecordingsWindow(recorder.folder(), RecordingIndex::defaultPath());
+        recordings
+            = new RecordingsWindow(charger->recordingsFolder(), RecordingIndex::defaultPath());
         recordings->setAttribute(Qt::WA_DeleteOnClose);
         connect(recordings, &RecordingsWindow::replayRequested, this,
             [this](const QString &path, qint64 firstLine, qint64 lastLine) {
@@ -373,68 +401,31 @@ void MainDialog::onAbout()
     dialog.exec();
 }
 
-// --- Status intake -------------------------------------------------------------
+// --- What the charger's core tells -------------------------------------------------
 
 void MainDialog::parseData(QString linia)
 {
-    const ProcessStart::Previous previous = ProcessStart::previousOf(data);
-    if (!data.parse(linia)) {
-        recordLine(linia);
-        return;
-    }
-
-    const ProcessStart::Decision decision = ProcessStart::decide(newProcess, previous, data);
-    if (decision == ProcessStart::LostEnd) {
-        newProcess = true;
-        qDebug("zgubiona byla");
-    }
-    if (decision != ProcessStart::Continues)
-        startNewProcess();
-    recordLine(linia);
-    summary.addLine(data);
-    if (guardingProcess)
-        checkGuards();
-    // What comes after the end marker, noise or not, belongs to no finished process.
-    if (ProcessStart::hasEndMarker(data))
-        finishRecording();
-
-    updateScreens();
-
-    // newProcess is set before the notification, so the next line starts afresh.
-    if (data.flag3 == 'S') {
-        newProcess = true;
-        playSound(SoundError);
-    }
-    if (data.flag3 == 'M') {
-        newProcess = true;
-        playSound(SoundAborted);
-    }
-    if (data.flag3 == 'E') {
-        newProcess = true;
-        playSound(SoundEnd);
-    }
-
-    // After the screens: the graph shows the history up to the previous line.
-    if (data.cellCount > 0)
-        probki.append(data.voltage / data.cellCount);
+    charger->takeLine(linia);
 }
 
-void MainDialog::startNewProcess()
+void MainDialog::showNewProcess()
 {
-    newProcess = false;
-    probki.clear();
     stopSound();
-
+    const bool perCellData = charger->record().flag5 == 'B';
     QTabWidget *tabs = form->mainTabWidget;
-    if (data.flag5 == 'B' && tabs->count() == 2) {
+    if (perCellData && tabs->count() == 2) {
         tabs->addTab(ekranBalancer, tr("Balancer"));
         tabs->addTab(ekranVoltage, tr("Voltage"));
-    } else if (data.flag5 != 'B' && tabs->count() == 4) {
+    } else if (!perCellData && tabs->count() == 4) {
         tabs->removeTab(3);
         tabs->removeTab(2);
     }
     tabs->setCurrentIndex(0);
+    rejectOpenBoxes();
+}
 
+void MainDialog::rejectOpenBoxes()
+{
     if (messageBox)
         messageBox->reject();
     for (const QPointer<QMessageBox> &box : qAsConst(guardBoxes)) {
@@ -442,83 +433,45 @@ void MainDialog::startNewProcess()
             box->reject();
     }
     guardBoxes.clear();
-
-    summary.reset();
-    guardingProcess = linkWanted && !replay->isActive();
-    guard.setLimits(GuardSettings::load(QSettings()));
-    guard.startProcess();
-    // A replayed recording is never recorded again.
-    recordingProcess = linkWanted && !replay->isActive()
-        && QSettings()
-               .value(SettingsKeys::recordProcesses, SettingsKeys::recordProcessesDefault)
-               .toBool();
-    if (recordingProcess)
-        recorder.startProcess(data);
-    else
-        recorder.finish();
-}
-
-// A status line begins with '#'; the noise of a radio link begins with anything and
-// is left out, so a recording keeps what could be the charger's lines.
-void MainDialog::recordLine(const QString &line)
-{
-    if (!recordingProcess || !line.startsWith(QLatin1Char('#')))
-        return;
-    recorder.appendLine(line);
-    // The recordings window lists the process with its ending as soon as it ends.
-    if (ProcessStart::hasEndMarker(data))
-        recordingsChanged();
-}
-
-void MainDialog::finishRecording()
-{
-    recordingProcess = false;
-    recorder.finish();
-    recordingsChanged();
 }
 
 void MainDialog::updateScreens()
 {
+    const Tervox3Data &data = charger->record();
     ekranData->updateData(data);
-    ekranGraph->updateData(data, &probki);
+    ekranGraph->updateData(data, &charger->samples());
     if (data.flag5 == 'B') {
         ekranBalancer->updateData(data);
         ekranVoltage->updateData(data);
     }
 }
 
+void MainDialog::showProcessEnd(ChargerCore::Outcome outcome)
+{
+    playSound(SoundPlayId(outcome));
+}
+
+void MainDialog::showGuardCrossing(const QString &text, bool stopSent)
+{
+    QString shown = text;
+    if (stopSent)
+        shown += QLatin1Char('\n') + tr("The stop command was sent to the charger.");
+    guardBoxes << showAlarm(tr("Guard limit"), shown);
+}
+
 // --- Serial link ---------------------------------------------------------------
 
 void MainDialog::onConnect()
 {
-    if (serial->isOpen() || replay->isActive())
-        return;
-    reopenTimer->stop();
-    portName = start.port.isEmpty()
+    const QString portName = start.port.isEmpty()
         ? QSettings().value(SettingsKeys::btPort, SettingsKeys::btPortLinkDefault).toString()
         : start.port;
-    serial->setPortName(portName);
-    rxBuffer.clear();
-    lostCount = 0;
-    lineSinceConnect = false;
-    linkWanted = serial->open(QIODevice::ReadWrite);
-    if (linkWanted) {
-        applyPortSettings();
-        setStatus(tr("Connected to ") + portName);
-        lostTimer->start(watchdogTickMs);
-    } else {
-        // An explicit failed connect also ends the watch kept over a hung-up port.
-        lostTimer->stop();
-        lostCount = 0;
-        setStatus(tr("Cannot open port ") + portName);
-        explainPortFailure();
-    }
+    charger->connectTo(portName);
 }
 
-void MainDialog::explainPortFailure()
+void MainDialog::explainPortFailure(const PortFailure &failure)
 {
-    const PortFailure failure = PortFailure::inspect(*serial, portName);
-    qWarning().noquote() << "Cannot open port" << portName << "-" << failure.systemReason;
+    const QString portName = charger->link().portName();
     // One window per failed Connect: an older one still open is replaced.
     if (portProblemBox)
         portProblemBox->close();
@@ -533,110 +486,37 @@ void MainDialog::explainPortFailure()
     box->show();
 }
 
-void MainDialog::applyPortSettings()
-{
-    serial->setReadBufferSize(1024);
-    serial->setBaudRate(QSerialPort::Baud19200, QSerialPort::AllDirections);
-    serial->setParity(QSerialPort::NoParity);
-    serial->setDataBits(QSerialPort::Data8);
-    serial->setFlowControl(QSerialPort::NoFlowControl);
-    serial->setDataTerminalReady(true);
-    serial->setRequestToSend(true);
-    // Characters with parity or framing errors are taken as they come: that is the
-    // port's default data error policy, whose setter Qt 5.15 deprecates.
-}
-
 void MainDialog::onDisconnect()
 {
-    lostTimer->stop();
-    lostCount = 0;
-    reopenTimer->stop();
-    // While the link is being reopened after a hang-up the user still sees it as connected.
-    const bool wasConnected = serial->isOpen() || linkWanted;
-    linkWanted = false;
-    finishRecording();
+    charger->disconnectLink();
     // Silence the user asked for is no alarm.
     if (linkLostBox)
         linkLostBox->reject();
-    if (wasConnected) {
-        if (serial->isOpen())
-            serial->close();
-        setStatus(tr("Disconnect from ") + portName);
-    } else {
-        setStatus(tr("Port ") + portName + tr(" is closed."));
-    }
-}
-
-// A device that hangs up (radio link lost, adapter pulled) leaves the port open but
-// failing on every read; closing it stops the error storm, and the same port is
-// tried again until it answers or the user disconnects. The watchdog keeps
-// counting, so the status label tells the user as for any silence.
-void MainDialog::onSerialError(QSerialPort::SerialPortError error)
-{
-    // Settings a device does not support (DTR on a pseudo-terminal) are no hang-up.
-    const bool deviceFailed = error == QSerialPort::ResourceError || error == QSerialPort::ReadError
-        || error == QSerialPort::WriteError;
-    if (!deviceFailed || !serial->isOpen())
-        return;
-    serial->close();
-    rxBuffer.clear();
-    if (linkWanted)
-        reopenTimer->start();
-}
-
-void MainDialog::reopenPort()
-{
-    if (serial->isOpen() || !linkWanted) {
-        reopenTimer->stop();
-        return;
-    }
-    serial->clearError();
-    if (serial->open(QIODevice::ReadWrite)) {
-        applyPortSettings();
-        reopenTimer->stop();
-    }
 }
 
 void MainDialog::onDataReceived()
 {
-    qDebug() << "onDataReceived" << serial->bytesAvailable();
-    if (lostCount >= watchdogSilentTicks)
-        setStatus(tr("Reconnected to ") + portName);
-    lostCount = 0;
-    const QStringList lines = rxBuffer.feed(serial->readAll());
-    if (!lines.isEmpty())
-        linkSpokeAgain();
-    for (const QString &line : lines)
-        parseData(line);
-}
-
-void MainDialog::linkSpokeAgain()
-{
-    lineSinceConnect = true;
-    setReadOutsStale(false);
-    if (linkLostBox)
-        linkLostBox->reject();
+    charger->link().readAvailable();
 }
 
 void MainDialog::lostTimerTick()
 {
-    ++lostCount;
-    if (lostCount != watchdogSilentTicks)
-        return;
-    setStatus(tr("Lost connection to the BT."));
-    if (lineSinceConnect)
-        setReadOutsStale(true);
-    // After an end marker the charger has nothing to say: only a running process
-    // that goes silent needs the user.
-    if (linkWanted && guardingProcess && !newProcess)
-        showLinkLost();
+    charger->link().watchdogTick();
 }
 
 void MainDialog::showLinkLost()
 {
+    setReadOutsStale(true);
     const QString text = tr("No data from the charger for 15 s during the process.")
-        + QLatin1Char('\n') + tr("Port: %1").arg(portName);
+        + QLatin1Char('\n') + tr("Port: %1").arg(charger->link().portName());
     linkLostBox = showAlarm(tr("Link lost"), text);
+}
+
+void MainDialog::showLinkBack()
+{
+    setReadOutsStale(false);
+    if (linkLostBox)
+        linkLostBox->reject();
 }
 
 void MainDialog::setReadOutsStale(bool stale)
@@ -646,33 +526,9 @@ void MainDialog::setReadOutsStale(bool stale)
         StaleLook::apply(screen, stale);
 }
 
-// Each guard alarms once per process; those set to stop send the stop command once
-// for the line, as Menu → Stop does, while the process still runs.
-void MainDialog::checkGuards()
-{
-    const QVector<ProcessGuard::Crossing> crossings = guard.check(data);
-    if (crossings.isEmpty())
-        return;
-    QStringList texts;
-    for (const ProcessGuard::Crossing &crossing : crossings) {
-        const QString description = ProcessGuard::describe(crossing);
-        summary.addGuardCrossing(description, crossing.time);
-        texts << description;
-    }
-    if (ProcessGuard::asksToStop(crossings) && !ProcessStart::hasEndMarker(data)) {
-        onStop();
-        texts << tr("The stop command was sent to the charger.");
-    }
-    guardBoxes << showAlarm(tr("Guard limit"), texts.join(QLatin1Char('\n')));
-}
-
 void MainDialog::onStop()
 {
-    if (!serial->isOpen())
-        return;
-    serial->write("#STOP\r\n");
-    serial->flush();
-    serial->waitForBytesWritten(stopWriteWaitMs);
+    charger->stop();
 }
 
 // --- Demo playback -------------------------------------------------------------
@@ -683,37 +539,17 @@ void MainDialog::startDemo()
         ? DemoRecordings::fileFor(
             QSettings().value(SettingsKeys::testData, SettingsKeys::testDataDefault).toString())
         : start.demoRecording;
-    if (!demoRecording.open(fileName))
-        qDebug() << "nie można otworzyć pliku " << fileName;
-    newProcess = true;
-    probki.clear();
-    setStatus(tr("Tervox 3 demo mode"));
-    demoTimer->start(demoLineIntervalMs);
+    charger->startDemo(fileName);
 }
 
 void MainDialog::demoTimer5sTick()
 {
-    QString line;
-    if (demoRecording.readLine(&line)) {
-        parseData(line);
-        return;
-    }
-    setStatus(tr("Not connected."));
-    demoTimer->stop();
-    QTimer::singleShot(demoPauseMs, this, &MainDialog::demoTimer20sTick);
+    charger->demo().playNextLine();
 }
 
 void MainDialog::demoTimer20sTick()
 {
-    demoRecording.restart();
-    // A replay holds the screens: the demo goes on when it stops.
-    if (replay->isActive()) {
-        savedIntake.demoRunning = true;
-        savedIntake.status = tr("Tervox 3 demo mode");
-        return;
-    }
-    demoTimer->start(demoLineIntervalMs);
-    setStatus(tr("Tervox 3 demo mode"));
+    charger->demo().restartAfterPause();
 }
 
 // --- End-of-process notification -----------------------------------------------
@@ -730,14 +566,14 @@ void MainDialog::playSound(MainDialog::SoundPlayId id)
 
     auto *box = newStayOnTopBox(QLatin1String(end.iconPath), tr(end.title), tr(end.text));
     messageBox = box;
-    if (!summary.isEmpty())
-        box->setInformativeText(summary.text());
+    if (!charger->summary().isEmpty())
+        box->setInformativeText(charger->summary().text());
 
     connect(box, &QMessageBox::finished, this, [this, box] {
         // The box deletes itself later; it stops being the open box right now.
         if (messageBox == box)
             messageBox.clear();
-        endOfProcessBoxClosed();
+        stopSound();
     });
     box->show();
     box->activateWindow();
@@ -801,14 +637,6 @@ void MainDialog::notifyIfAway(const QString &title, const QString &text)
     notifier->notify(title, text);
 }
 
-void MainDialog::endOfProcessBoxClosed()
-{
-    stopSound();
-    qDebug() << newProcess;
-    if (serial->isOpen() && newProcess)
-        qDebug("Stop 1");
-}
-
 void MainDialog::onPlayUserMP3()
 {
     if (SoundPlayer *player = sounds.player()) {
@@ -837,9 +665,9 @@ void MainDialog::createReplayMenu()
     actionReplayPause->setCheckable(true);
     connect(actionReplayPause, &QAction::triggered, this, [this](bool paused) {
         if (paused)
-            replay->pause();
+            charger->replay().pause();
         else
-            replay->resume();
+            charger->replay().resume();
     });
     replayMenu->addSeparator();
     replaySpeeds = new QActionGroup(this);
@@ -850,30 +678,25 @@ void MainDialog::createReplayMenu()
         replaySpeeds->addAction(choice);
     }
     connect(replaySpeeds, &QActionGroup::triggered, this,
-        [this](QAction *choice) { replay->setSpeed(choice->data().toDouble()); });
+        [this](QAction *choice) { charger->replay().setSpeed(choice->data().toDouble()); });
     replayMenu->addSeparator();
     actionReplayEnd = replayMenu->addAction(tr("Jump to end"));
     actionReplayEnd->setObjectName(QStringLiteral("actionReplayEnd"));
-    connect(actionReplayEnd, &QAction::triggered, replay, &RecordingReplay::jumpToEnd);
+    connect(actionReplayEnd, &QAction::triggered, &charger->replay(), &RecordingReplay::jumpToEnd);
     actionReplayStop = replayMenu->addAction(tr("Stop replay"));
     actionReplayStop->setObjectName(QStringLiteral("actionReplayStop"));
     connect(actionReplayStop, &QAction::triggered, this, &MainDialog::stopReplay);
 }
 
-bool MainDialog::linkInUse() const
-{
-    return serial->isOpen() || linkWanted;
-}
-
 void MainDialog::onReplay()
 {
     // Refused before the user picks a file for nothing.
-    if (linkInUse()) {
+    if (charger->linkInUse()) {
         startReplay(QString(), defaultReplaySpeed);
         return;
     }
     const QString fileName = QFileDialog::getOpenFileName(this, tr("Replay a recording"),
-        ProcessRecorder::defaultFolder(), tr("Recordings (*.acp);;All files (*)"));
+        charger->recordingsFolder(), tr("Recordings (*.acp);;All files (*)"));
     if (!fileName.isEmpty())
         startReplay(fileName, defaultReplaySpeed);
 }
@@ -881,20 +704,22 @@ void MainDialog::onReplay()
 bool MainDialog::startReplay(
     const QString &fileName, double speed, qint64 firstLine, qint64 lastLine)
 {
-    if (linkInUse()) {
+    if (charger->linkInUse()) {
         refuseReplay(tr("The charger is connected: a replay would mix its lines with the "
                         "charger's. Disconnect first (Menu → Disconnect), then replay."));
         return false;
     }
     stopReplay();
-    if (!replay->load(fileName, firstLine, lastLine)) {
-        refuseReplay(replay->errorString());
+    // The replay's status replaces the window's at its start: what the window said
+    // before is taken first.
+    const QString statusBefore = form->statusLabel->text();
+    if (!charger->startReplay(fileName, speed, firstLine, lastLine)) {
+        refuseReplay(charger->replay().errorString());
         return false;
     }
-    suspendIntakeForReplay();
+    suspendScreensForReplay(statusBefore);
     for (QAction *choice : replaySpeeds->actions())
         choice->setChecked(qFuzzyCompare(choice->data().toDouble() + 1, speed + 1));
-    replay->start(speed);
     return true;
 }
 
@@ -910,38 +735,32 @@ void MainDialog::refuseReplay(const QString &reason)
 
 void MainDialog::stopReplay()
 {
-    if (!replay->isActive())
+    if (!charger->replay().isActive())
         return;
-    replay->stop();
-    restoreIntakeAfterReplay();
+    restoreScreensAfterReplay();
+    charger->stopReplay();
 }
 
-// The replay starts as on a window just opened: a record of its own, no samples, a
-// fresh set of screens. The window's own screens are kept aside unchanged.
-void MainDialog::suspendIntakeForReplay()
+// The replay starts as on a window just opened: no samples, a fresh set of screens.
+// The window's own screens are kept aside unchanged.
+void MainDialog::suspendScreensForReplay(const QString &statusBefore)
 {
     QTabWidget *tabs = form->mainTabWidget;
-    savedIntake = SavedIntake {data, probki, newProcess, summary, ekranData, ekranGraph,
-        ekranBalancer, ekranVoltage, tabs->count(), tabs->currentIndex(), form->statusLabel->text(),
-        demoTimer->isActive()};
-    demoTimer->stop();
+    savedScreens = SavedScreens {ekranData, ekranGraph, ekranBalancer, ekranVoltage, tabs->count(),
+        tabs->currentIndex(), statusBefore};
     stopSound();
     if (messageBox)
         messageBox->reject();
     while (tabs->count() > 0)
         tabs->removeTab(0);
 
-    data = Tervox3Data();
-    probki.clear();
-    newProcess = true;
-    summary.reset();
     createScreens();
     ekranData->setJednaCela(jednaCela);
     ekranGraph->setJednaCela(jednaCela);
-    ekranData->updateData(data);
+    ekranData->updateData(Tervox3Data());
 }
 
-void MainDialog::restoreIntakeAfterReplay()
+void MainDialog::restoreScreensAfterReplay()
 {
     stopSound();
     if (messageBox)
@@ -954,35 +773,30 @@ void MainDialog::restoreIntakeAfterReplay()
     delete ekranBalancer;
     delete ekranVoltage;
 
-    data = savedIntake.data;
-    probki = savedIntake.probki;
-    newProcess = savedIntake.newProcess;
-    summary = savedIntake.summary;
-    ekranData = savedIntake.ekranData;
-    ekranGraph = savedIntake.ekranGraph;
-    ekranBalancer = savedIntake.ekranBalancer;
-    ekranVoltage = savedIntake.ekranVoltage;
+    ekranData = savedScreens.ekranData;
+    ekranGraph = savedScreens.ekranGraph;
+    ekranBalancer = savedScreens.ekranBalancer;
+    ekranVoltage = savedScreens.ekranVoltage;
     tabs->addTab(ekranData, tr("Data"));
     tabs->addTab(ekranGraph, tr("Graph"));
-    if (savedIntake.tabCount == 4) {
+    if (savedScreens.tabCount == 4) {
         tabs->addTab(ekranBalancer, tr("Balancer"));
         tabs->addTab(ekranVoltage, tr("Voltage"));
     }
-    tabs->setCurrentIndex(savedIntake.currentTab);
+    tabs->setCurrentIndex(savedScreens.currentTab);
     // The one-cell display and the graph's time window may have changed meanwhile.
     ekranData->setJednaCela(jednaCela);
     ekranGraph->setJednaCela(jednaCela);
     ekranGraph->reloadTimeWindow();
-    setStatus(savedIntake.status);
-    if (savedIntake.demoRunning)
-        demoTimer->start(demoLineIntervalMs);
-    savedIntake = SavedIntake();
+    setStatus(savedScreens.status);
+    savedScreens = SavedScreens();
 }
 
 void MainDialog::replayStateChanged()
 {
-    const RecordingReplay::State state = replay->state();
-    const bool active = replay->isActive();
+    const RecordingReplay &replay = charger->replay();
+    const RecordingReplay::State state = replay.state();
+    const bool active = replay.isActive();
     const bool running = state == RecordingReplay::Playing || state == RecordingReplay::Paused;
     if (active && !menuBar()->actions().contains(replayMenu->menuAction()))
         menuBar()->addMenu(replayMenu);
@@ -993,17 +807,4 @@ void MainDialog::replayStateChanged()
     actionReplayPause->setEnabled(running);
     actionReplayPause->setChecked(state == RecordingReplay::Paused);
     actionReplayEnd->setEnabled(running);
-    if (active)
-        showReplayStatus();
-}
-
-void MainDialog::showReplayStatus()
-{
-    QString text = tr("Replay ") + replay->name() + QLatin1Char(' ')
-        + ReplayClock::speedName(replay->speed());
-    if (replay->state() == RecordingReplay::Paused)
-        text += tr(", paused");
-    else if (replay->state() == RecordingReplay::Finished)
-        text += tr(", ended");
-    setStatus(text);
 }

@@ -1,11 +1,8 @@
 #ifndef MAINDIALOG_H
 #define MAINDIALOG_H
 
-#include "demolinereader.h"
-#include "linesplitter.h"
-#include "processguard.h"
-#include "processrecorder.h"
-#include "processsummary.h"
+#include "chargercore.h"
+#include "portfailure.h"
 #include "recordingreplay.h"
 #include "soundmodule.h"
 #include "startoptions.h"
@@ -14,8 +11,6 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
-#include <QSerialPort>
-#include <QStringList>
 #include <QSystemTrayIcon>
 
 #include <limits>
@@ -26,19 +21,19 @@ class EkranData;
 class EkranGraph;
 class EkranVoltage;
 class QAction;
-class RecordingsWindow;
 class QActionGroup;
 class QMenu;
 class QMessageBox;
-class QTimer;
+class RecordingsWindow;
 
 namespace Ui {
 class MainForm;
 }
 
-// The one window of the monitor. It owns the charger link, the demo player, the
-// record that every status line is parsed into, the sample history of the graph
-// and the four tab screens, and it announces the end of every process.
+// The one window of the monitor: a view over the core that watches the charger. It
+// shows each status line on the four tab screens, announces the end of every process
+// and every alarm with a box, a sound and a desktop notification, and offers the
+// charger's commands, the settings and the recordings in its menu.
 class MainDialog : public QMainWindow
 {
     Q_OBJECT
@@ -53,8 +48,9 @@ public:
     ~MainDialog() override;
 
     // Read-only views for the screens' owner and for tests.
-    const Tervox3Data &record() const { return data; }
-    const QList<int> &sampleHistory() const { return probki; }
+    const Tervox3Data &record() const { return charger->record(); }
+    const QList<int> &sampleHistory() const { return charger->samples(); }
+    ChargerCore &chargerCore() { return *charger; }
     QMessageBox *endOfProcessBox() const;
     RecordingsWindow *recordingsWindow() const;
     // The open boxes of alarms during a process: link lost, then guard limits.
@@ -68,7 +64,7 @@ public:
         qint64 lastLine = std::numeric_limits<qint64>::max());
     // Ends a replay and gives the window back the state it had before it.
     void stopReplay();
-    const RecordingReplay &recordingReplay() const { return *replay; }
+    const RecordingReplay &recordingReplay() const { return charger->replay(); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -100,47 +96,37 @@ private:
     void createActions();
     void createMenu();
     void createScreens();
+    void connectCharger();
     void startDemo();
     void playSound(MainDialog::SoundPlayId id);
-    void endOfProcessBoxClosed();
     void updateScreens();
     void stopSound();
-    void startNewProcess();
-    void recordLine(const QString &line);
-    void finishRecording();
-    void applyPortSettings();
-    void onSerialError(QSerialPort::SerialPortError error);
-    void reopenPort();
+    void showNewProcess();
+    void showProcessEnd(ChargerCore::Outcome outcome);
+    void showGuardCrossing(const QString &text, bool stopSent);
     void setStatus(const QString &text);
     void recordingsChanged();
     bool connectsAtStart() const;
-    void explainPortFailure();
+    void explainPortFailure(const PortFailure &failure);
     void createReplayMenu();
     void onReplay();
     void refuseReplay(const QString &reason);
-    void suspendIntakeForReplay();
-    void restoreIntakeAfterReplay();
+    void suspendScreensForReplay(const QString &statusBefore);
+    void restoreScreensAfterReplay();
     void replayStateChanged();
-    void showReplayStatus();
-    bool linkInUse() const;
-    void linkSpokeAgain();
     void showLinkLost();
+    void showLinkBack();
     void setReadOutsStale(bool stale);
-    void checkGuards();
     bool playEventSound(const QString &soundName);
     QMessageBox *showAlarm(const QString &title, const QString &text);
     void closeAlarmBoxes();
+    void rejectOpenBoxes();
     void notifyIfAway(const QString &title, const QString &text);
+    bool confirmQuitWhileWatching();
 
     Ui::MainForm *form;
-    QTimer *demoTimer;
-    QTimer *lostTimer;
-    // The demo recording, read line by line as the replay goes.
-    DemoLineReader demoRecording;
+    ChargerCore *charger;
     bool demoMode = false;
-    Tervox3Data data;
-    QList<int> probki;
-    bool newProcess = true;
     EkranData *ekranData = nullptr;
     EkranGraph *ekranGraph = nullptr;
     EkranBalancer *ekranBalancer = nullptr;
@@ -155,37 +141,22 @@ private:
     QAction *actionAbout = nullptr;
     QAction *actionStop = nullptr;
     bool jednaCela = false;
-    QSerialPort *serial;
-    QString portName;
-    LineSplitter rxBuffer;
-    int lostCount = 0;
     QPointer<QMessageBox> messageBox;
     SoundModule sounds;
     // A window of its own, not a child: it may stay open beside the monitor.
     QPointer<RecordingsWindow> recordings;
 
-    // A link the user connected and has not disconnected: after a hang-up of the
-    // device the port is reopened every reopenIntervalMs until the user disconnects.
-    bool linkWanted = false;
-    QTimer *reopenTimer;
-    // Recording of live processes and the summary shown when a process ends.
-    ProcessRecorder recorder;
-    bool recordingProcess = false;
-    ProcessSummary summary;
-
     // What the command line asked of this run; never stored.
     StartOptions start;
     bool shownOnce = false;
+    // The user already agreed to end the watch over a running process.
+    bool quitConfirmed = false;
     // The window telling why the port did not open; it does not block the monitor.
     QPointer<QMessageBox> portProblemBox;
-    // Replay of a recording. While it runs, the intake feeds a fresh set of screens;
-    // what the window showed before waits in savedIntake until the replay stops.
-    struct SavedIntake
+    // While a replay runs, the intake feeds a fresh set of screens; the window's own
+    // screens and what it showed wait here until the replay stops.
+    struct SavedScreens
     {
-        Tervox3Data data;
-        QList<int> probki;
-        bool newProcess = true;
-        ProcessSummary summary;
         EkranData *ekranData = nullptr;
         EkranGraph *ekranGraph = nullptr;
         EkranBalancer *ekranBalancer = nullptr;
@@ -193,10 +164,8 @@ private:
         int tabCount = 0;
         int currentTab = 0;
         QString status;
-        bool demoRunning = false;
     };
-    RecordingReplay *replay;
-    SavedIntake savedIntake;
+    SavedScreens savedScreens;
     QAction *actionReplay = nullptr;
     QMenu *replayMenu = nullptr;
     QAction *actionReplayPause = nullptr;
@@ -204,11 +173,6 @@ private:
     QAction *actionReplayStop = nullptr;
     QActionGroup *replaySpeeds = nullptr;
 
-    // Watchfulness over a live process: its guards, the alarm boxes, and whether a
-    // line came since the link was connected (only then can read-outs go stale).
-    ProcessGuard guard;
-    bool guardingProcess = false;
-    bool lineSinceConnect = false;
     QPointer<QMessageBox> linkLostBox;
     QList<QPointer<QMessageBox>> guardBoxes;
     DesktopNotifier *notifier = nullptr;

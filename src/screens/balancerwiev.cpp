@@ -40,7 +40,7 @@ BalancerWiev::BalancerWiev(QWidget *parent)
 {
 }
 
-void BalancerWiev::updateData(Tervox3Data &data)
+void BalancerWiev::updateData(const Tervox3Data &data)
 {
     this->data = &data;
     update();

@@ -18,13 +18,13 @@ public:
 
 public slots:
     // Keeps the address of data (not owned), then repaints at once.
-    void updateData(Tervox3Data &data);
+    void updateData(const Tervox3Data &data);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    Tervox3Data *data;
+    const Tervox3Data *data;
 };
 
 #endif // BALANCERWIEV_H

@@ -29,7 +29,7 @@ EkranBalancer::~EkranBalancer()
     delete ui;
 }
 
-void EkranBalancer::updateData(Tervox3Data &data)
+void EkranBalancer::updateData(const Tervox3Data &data)
 {
     ui->balancerVoltage->setText(ReadoutFormat::volts(meanCellVolts(data)));
     ui->balancerVoltageMin->setText(ReadoutFormat::volts(data.minCellVoltage / 1000.0));

@@ -20,7 +20,7 @@ public:
     ~EkranBalancer() override;
 
 public slots:
-    void updateData(Tervox3Data &data);
+    void updateData(const Tervox3Data &data);
 
 private:
     Ui::EkranBalancer *ui;

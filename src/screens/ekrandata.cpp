@@ -19,7 +19,7 @@ EkranData::~EkranData()
     delete ui;
 }
 
-void EkranData::updateData(Tervox3Data &data)
+void EkranData::updateData(const Tervox3Data &data)
 {
     ui->dataType->setText(ReadoutFormat::cellsAndType(data.cellCount, data.cellType));
     ui->dataMode->setText(ReadoutFormat::mode(data.mode));

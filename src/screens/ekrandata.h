@@ -19,7 +19,7 @@ public:
     ~EkranData() override;
 
 public slots:
-    void updateData(Tervox3Data &data);
+    void updateData(const Tervox3Data &data);
     // Shows the voltage per cell ("Vc") instead of the pack voltage ("V").
     void setJednaCela(bool jednaCela);
 

@@ -73,7 +73,7 @@ QString EkranGraph::energy(qint32 milliampHours)
     return QStringLiteral("%L1 Ah").arg(milliampHours / 1000.0, 5, 'f', decimals);
 }
 
-void EkranGraph::updateData(Tervox3Data &data, QList<int> *probki)
+void EkranGraph::updateData(const Tervox3Data &data, const QList<int> *probki)
 {
     ui->graphType->setText(ReadoutFormat::cellsAndType(data.cellCount, data.cellType));
     ui->graphMode->setText(ReadoutFormat::mode(data.mode));

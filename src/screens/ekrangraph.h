@@ -35,7 +35,7 @@ public:
 
 public slots:
     // probki (the sample list, not owned) may be null.
-    void updateData(Tervox3Data &data, QList<int> *probki);
+    void updateData(const Tervox3Data &data, const QList<int> *probki);
     // Shows the voltage per cell ("Vc") instead of the pack voltage ("V").
     void setJednaCela(bool jednaCela);
 

@@ -19,7 +19,7 @@ EkranVoltage::~EkranVoltage()
     delete ui;
 }
 
-void EkranVoltage::updateData(Tervox3Data &data)
+void EkranVoltage::updateData(const Tervox3Data &data)
 {
     updateSummary(data);
     updateGrid(data);

@@ -24,7 +24,7 @@ public:
     ~EkranVoltage() override;
 
 public slots:
-    void updateData(Tervox3Data &data);
+    void updateData(const Tervox3Data &data);
 
 private:
     void updateSummary(const Tervox3Data &data);

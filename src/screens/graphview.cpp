@@ -38,7 +38,7 @@ void GraphView::loadTimeWindow()
         settings.value(SettingsKeys::graphTime, SettingsKeys::graphTimeDefault).toString());
 }
 
-void GraphView::updateData(QList<int> *probki, Tervox3Data &data)
+void GraphView::updateData(const QList<int> *probki, const Tervox3Data &data)
 {
     this->probki = probki;
     cellType = data.cellType;

@@ -24,13 +24,13 @@ public:
 public slots:
     // Keeps the list pointer (not owned, may be null) and the record's cell type,
     // then repaints at once.
-    void updateData(QList<int> *probki, Tervox3Data &data);
+    void updateData(const QList<int> *probki, const Tervox3Data &data);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QList<int> *probki;
+    const QList<int> *probki;
     qint32 timeWindow; // minutes
     qint32 cellType;
 };

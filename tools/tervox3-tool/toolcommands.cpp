@@ -302,9 +302,15 @@ int ToolCommands::simulate(QSerialPort &port, ChargerSimulator &simulator,
     };
     QObject::connect(&timer, &QTimer::timeout, &loop, sendNext);
     QObject::connect(&port, &QSerialPort::readyRead, &loop, [&] {
+        const bool stopWasRequested = simulator.stopRequested();
         for (const QString &line : simulator.receive(port.readAll()))
             m_out << "<< " << line << '\n';
         m_out.flush();
+        // The charger answers the stop command at once with its aborted line.
+        if (simulator.stopRequested() && !stopWasRequested && !simulator.atEnd()) {
+            timer.stop();
+            sendNext();
+        }
     });
     QObject::connect(
         &port, &QSerialPort::errorOccurred, &loop, [&](QSerialPort::SerialPortError error) {

@@ -1,0 +1,4 @@
+#include "chargerlogging.h"
+
+Q_LOGGING_CATEGORY(lcChargerLink, "tervox3.link", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcChargerIntake, "tervox3.intake")
