@@ -8,6 +8,7 @@
 #include "testsupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -51,7 +52,7 @@ QStringList menuTexts(const QList<QAction *> &actions)
 {
     QStringList texts;
     for (const QAction *action : actions)
-        texts << action->text();
+        texts << QString(action->text()).remove(QLatin1Char('&'));
     return texts;
 }
 
@@ -68,6 +69,8 @@ private slots:
     void initTestCase();
     void init();
     void windowAfterStart();
+    void keyboard();
+    void selectedTabReadableUnderDarkPalette();
     void menuInDemoMode();
     void recordingsOpenBesideTheWindow_data();
     void recordingsOpenBesideTheWindow();
@@ -146,11 +149,12 @@ void TestMainDialog::recordingsOpenBesideTheWindow()
     MainDialog window;
     window.show();
     const QList<QAction *> items = window.menuBar()->actions().at(1)->menu()->actions();
-    const auto settings = std::find_if(items.cbegin(), items.cend(),
-        [](QAction *action) { return action->text() == QLatin1String("Settings"); });
+    const auto settings = std::find_if(items.cbegin(), items.cend(), [](QAction *action) {
+        return QString(action->text()).remove(QLatin1Char('&')) == QLatin1String("Settings");
+    });
     QVERIFY(settings != items.cend() && settings + 1 != items.cend());
     QAction *recordings = *(settings + 1);
-    QCOMPARE(recordings->text(), QStringLiteral("Recordings"));
+    QCOMPARE(QString(recordings->text()).remove(QLatin1Char('&')), QStringLiteral("Recordings"));
     recordings->trigger();
     QPointer<RecordingsWindow> opened = window.recordingsWindow();
     QVERIFY(opened);
@@ -169,7 +173,7 @@ void TestMainDialog::oneCellToggles()
 {
     MainDialog window;
     QAction *oneCell = window.menuBar()->actions().at(1)->menu()->actions().at(3);
-    QCOMPARE(oneCell->text(), QStringLiteral("One Cell"));
+    QCOMPARE(oneCell->text(), QStringLiteral("&One Cell"));
     feed(window, StatusLines::balancing(0));
     const QString packVoltage = labelText(window, "dataVoltage");
     oneCell->trigger();
@@ -404,7 +408,7 @@ void TestMainDialog::guardsMenuOpensGuardsDialog()
         dialog->reject();
     });
     QAction *guards = window.menuBar()->actions().at(1)->menu()->actions().at(6);
-    QCOMPARE(guards->text(), QStringLiteral("Guards"));
+    QCOMPARE(guards->text(), QStringLiteral("&Guards"));
     guards->trigger();
     QCOMPARE(opened, QStringLiteral("Guards"));
 }
@@ -532,6 +536,64 @@ void TestMainDialog::longStatusTextKeepsTheWidth()
     QVERIFY2(shown.startsWith(QStringLiteral("Cannot open")), qPrintable(shown));
     QVERIFY(shown.contains(QChar(0x2026)));
     QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
+}
+
+void TestMainDialog::keyboard()
+{
+    MainDialog window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<QAction *> barItems = window.menuBar()->actions();
+    // Every item of the menu bar and the menu has a mnemonic, none used twice.
+    for (const QList<QAction *> &items : {barItems, barItems.at(1)->menu()->actions()}) {
+        QSet<QChar> mnemonics;
+        for (const QAction *item : items) {
+            const int at = item->text().indexOf(QLatin1Char('&'));
+            QVERIFY2(at >= 0 && at + 1 < item->text().size(), qPrintable(item->text()));
+            const QChar key = item->text().at(at + 1).toLower();
+            QVERIFY2(!mnemonics.contains(key), qPrintable(item->text()));
+            mnemonics.insert(key);
+        }
+    }
+    QAction *quit = barItems.at(0);
+    QVERIFY(!quit->shortcuts().isEmpty());
+    const QList<QKeySequence> platformQuit = QKeySequence::keyBindings(QKeySequence::Quit);
+    QCOMPARE(quit->shortcut(),
+        platformQuit.isEmpty() ? QKeySequence(QStringLiteral("Ctrl+Q")) : platformQuit.first());
+    const auto settings = std::find_if(barItems.at(1)->menu()->actions().cbegin(),
+        barItems.at(1)->menu()->actions().cend(),
+        [](QAction *action) { return action->text() == QLatin1String("&Settings"); });
+    QVERIFY(!(*settings)->shortcut().isEmpty());
+
+    // The desktop's Close key closes an idle window without a question.
+    QTest::keyClick(&window, Qt::Key_W, Qt::ControlModifier);
+    QVERIFY(!window.isVisible());
+}
+
+// The tabs keep their own light colours under a dark desktop palette; their labels
+// must stay dark on them.
+void TestMainDialog::selectedTabReadableUnderDarkPalette()
+{
+    const QPalette saved = QApplication::palette();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Text, Qt::white);
+    QApplication::setPalette(dark);
+    MainDialog window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTabBar *bar = window.findChild<QTabWidget *>(QStringLiteral("mainTabWidget"))->tabBar();
+    const QImage shot = bar->grab().toImage();
+    const QRect selected = bar->tabRect(bar->currentIndex());
+    int darkest = 255;
+    for (int y = selected.top(); y <= selected.bottom(); ++y) {
+        for (int x = selected.left() + 2; x < selected.right() - 2; ++x)
+            darkest = qMin(darkest, shot.pixelColor(x, y).lightness());
+    }
+    QApplication::setPalette(saved);
+    QVERIFY2(darkest < 80, qPrintable(QString::number(darkest)));
 }
 
 QTEST_MAIN(TestMainDialog)

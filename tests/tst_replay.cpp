@@ -49,7 +49,7 @@ QStringList menuBarTexts(const MainDialog &window)
 {
     QStringList texts;
     for (const QAction *action : window.menuBar()->actions())
-        texts << action->text();
+        texts << QString(action->text()).remove(QLatin1Char('&'));
     return texts;
 }
 
@@ -62,7 +62,7 @@ QAction *action(const MainDialog &window, const char *name)
 QAction *namedAction(const MainDialog &window, const QString &text)
 {
     for (QAction *candidate : window.findChildren<QAction *>()) {
-        if (candidate->text() == text)
+        if (QString(candidate->text()).remove(QLatin1Char('&')) == text)
             return candidate;
     }
     return nullptr;

@@ -4,7 +4,10 @@
 #include "statuslines.h"
 #include "testsupport.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QSerialPort>
 #include <QtTest>
@@ -54,6 +57,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void linkActionsOfferWhatCanAct();
     void linesReachTheDataScreen();
     void connectWhileOpenChangesNothing();
     void stopSendsTheStopCommand();
@@ -395,6 +399,39 @@ void TestSerialLink::commandLinePortIsNotStored()
     QTRY_COMPARE(window.record().cellCount, 4);
     QCOMPARE(
         QSettings().value(SettingsKeys::btPort).toString(), QStringLiteral("/dev/stored-port"));
+}
+
+// Connect, Disconnect and Stop are offered only when they can act.
+void TestSerialLink::linkActionsOfferWhatCanAct()
+{
+    MainDialog window;
+    QMap<QString, QAction *> actions;
+    for (QAction *action : window.menuBar()->actions().at(1)->menu()->actions())
+        actions.insert(QString(action->text()).remove(QLatin1Char('&')), action);
+    const auto enabled = [&actions] {
+        return QList<bool> {actions.value(QStringLiteral("Connect"))->isEnabled(),
+            actions.value(QStringLiteral("Disconnect"))->isEnabled(),
+            actions.value(QStringLiteral("Stop"))->isEnabled()};
+    };
+    QCOMPARE(enabled(), (QList<bool> {true, false, false}));
+    actions.value(QStringLiteral("Connect"))->trigger();
+    QCOMPARE(statusText(window), QStringLiteral("Connected to ") + pty->monitorEnd);
+    QCOMPARE(enabled(), (QList<bool> {false, true, true}));
+
+    // A hung-up port is being reopened: nothing to stop, but the link can be ended.
+    charger->write(StatusLines::balancing(0).toLatin1() + "\r\n");
+    QVERIFY(charger->waitForBytesWritten(1000));
+    QTRY_COMPARE(window.record().cellCount, 4);
+    charger.reset();
+    pty->stop();
+    QTRY_COMPARE(enabled(), (QList<bool> {false, true, false}));
+    actions.value(QStringLiteral("Disconnect"))->trigger();
+    QCOMPARE(enabled(), (QList<bool> {true, false, false}));
+
+    // A port that does not open leaves Connect to try again.
+    QSettings().setValue(SettingsKeys::btPort, dir->filePath(QStringLiteral("no-such-port")));
+    actions.value(QStringLiteral("Connect"))->trigger();
+    QCOMPARE(enabled(), (QList<bool> {true, false, false}));
 }
 
 QTEST_MAIN(TestSerialLink)

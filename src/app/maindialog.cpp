@@ -28,6 +28,7 @@
 #include <QDebug>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -38,6 +39,9 @@
 #include <QTimer>
 
 namespace {
+
+// Which sound file each event plays: QT_LOGGING_RULES="tervox3.window.debug=true".
+Q_LOGGING_CATEGORY(lcWindow, "tervox3.window", QtInfoMsg)
 
 constexpr int userSoundDelayMs = 3500;
 
@@ -112,6 +116,7 @@ MainDialog::MainDialog(const StartOptions &startOptions, QWidget *parent)
 
     createScreens();
     connectCharger();
+    updateLinkActions();
 
     if (demoMode)
         startDemo();
@@ -132,6 +137,10 @@ MainDialog::~MainDialog()
 void MainDialog::connectCharger()
 {
     connect(charger, &ChargerCore::statusChanged, this, &MainDialog::setStatus);
+    // Every change of the link tells its status, but for a hang-up.
+    connect(charger, &ChargerCore::statusChanged, this, &MainDialog::updateLinkActions);
+    connect(
+        &charger->link(), &SerialLineSource::hangUpChanged, this, &MainDialog::updateLinkActions);
     connect(charger, &ChargerCore::processStarted, this, &MainDialog::showNewProcess);
     connect(charger, &ChargerCore::recordUpdated, this, &MainDialog::updateScreens);
     connect(charger, &ChargerCore::processEnded, this, &MainDialog::showProcessEnd);
@@ -169,18 +178,26 @@ QList<QMessageBox *> MainDialog::alarmBoxes() const
 
 void MainDialog::createActions()
 {
-    actionSettings = new QAction(tr("Settings"), this);
-    actionGuards = new QAction(tr("Guards"), this);
-    actionRecordings = new QAction(tr("Recordings"), this);
-    actionQuit = new QAction(tr("Quit"), this);
-    actionOneCell = new QAction(tr("One Cell"), this);
+    actionSettings = new QAction(tr("&Settings"), this);
+    actionSettings->setShortcuts(standardShortcuts(QKeySequence::Preferences, tr("Ctrl+,")));
+    actionGuards = new QAction(tr("&Guards"), this);
+    actionRecordings = new QAction(tr("&Recordings"), this);
+    actionRecordings->setShortcut(tr("Ctrl+R"));
+    actionQuit = new QAction(tr("&Quit"), this);
+    actionQuit->setShortcuts(standardShortcuts(QKeySequence::Quit, tr("Ctrl+Q")));
+    actionOneCell = new QAction(tr("&One Cell"), this);
     actionOneCell->setCheckable(true);
-    actionConnect = new QAction(tr("Connect"), this);
-    actionDisconnect = new QAction(tr("Disconnect"), this);
-    actionAbout = new QAction(tr("About"), this);
-    actionStop = new QAction(tr("Stop"), this);
-    actionReplay = new QAction(tr("Replay…"), this);
+    actionConnect = new QAction(tr("&Connect"), this);
+    actionDisconnect = new QAction(tr("&Disconnect"), this);
+    actionAbout = new QAction(tr("&About"), this);
+    actionStop = new QAction(tr("S&top"), this);
+    actionReplay = new QAction(tr("Re&play…"), this);
     actionReplay->setObjectName(QStringLiteral("actionReplay"));
+    // Closing the window is the desktop's own shortcut; it asks first, as any close
+    // does, while a process is watched.
+    auto *actionClose = new QAction(this);
+    actionClose->setShortcuts(QKeySequence::Close);
+    addAction(actionClose);
 
     connect(actionSettings, &QAction::triggered, this, &MainDialog::onSettings);
     connect(actionRecordings, &QAction::triggered, this, &MainDialog::showRecordings);
@@ -194,12 +211,31 @@ void MainDialog::createActions()
     connect(actionAbout, &QAction::triggered, this, &MainDialog::onAbout);
     connect(actionStop, &QAction::triggered, this, &MainDialog::onStop);
     connect(actionReplay, &QAction::triggered, this, &MainDialog::onReplay);
+    connect(actionClose, &QAction::triggered, this, &QWidget::close);
+}
+
+// The platform's keys for a standard action, or the usual ones where the platform
+// has none (a bare X11 session knows no key for Quit).
+QList<QKeySequence> MainDialog::standardShortcuts(
+    QKeySequence::StandardKey key, const QString &fallback)
+{
+    const QList<QKeySequence> platformKeys = QKeySequence::keyBindings(key);
+    return platformKeys.isEmpty() ? QList<QKeySequence> {QKeySequence(fallback)} : platformKeys;
+}
+
+// Connect, Disconnect and Stop are offered only when they can act.
+void MainDialog::updateLinkActions()
+{
+    const bool replaying = charger->replay().isActive();
+    actionConnect->setEnabled(!charger->linkInUse() && !replaying);
+    actionDisconnect->setEnabled(charger->linkInUse());
+    actionStop->setEnabled(charger->link().isOpen());
 }
 
 void MainDialog::createMenu()
 {
     menuBar()->addAction(actionQuit);
-    auto *menu = new QMenu(QStringLiteral("Menu"), this);
+    auto *menu = new QMenu(tr("&Menu"), this);
     if (!demoMode)
         menu->addActions({actionConnect, actionDisconnect, actionStop});
     menu->addActions(
@@ -235,8 +271,8 @@ void MainDialog::createScreens()
     tabs->tabBar()->setStyleSheet(QStringLiteral(
         "QTabBar::tab { padding: 3px 6px; margin-right: 1px; border: 1px solid #9a9a9a;"
         " border-bottom: none; border-top-left-radius: 3px; border-top-right-radius: 3px;"
-        " background: #d6d6d6; }"
-        "QTabBar::tab:selected { background: #ffffff; }"));
+        " background: #d6d6d6; color: #000000; }"
+        "QTabBar::tab:selected { background: #ffffff; color: #000000; }"));
     tabs->show();
 }
 
@@ -595,7 +631,7 @@ bool MainDialog::playEventSound(const QString &soundName)
         return false;
     const QString path = SoundFile::eventSoundPath(QCoreApplication::applicationDirPath(),
         SoundFile::dataFolders(), soundName, QLocale::system().country());
-    qDebug().noquote() << "Playing" << path;
+    qCDebug(lcWindow).noquote() << "Playing" << path;
     player->play(path);
     return true;
 }
@@ -642,7 +678,7 @@ void MainDialog::onPlayUserMP3()
     if (SoundPlayer *player = sounds.player()) {
         const QString path = SoundFile::userSoundPath(
             QCoreApplication::applicationDirPath(), SoundFile::dataFolders());
-        qDebug().noquote() << "Playing" << path;
+        qCDebug(lcWindow).noquote() << "Playing" << path;
         player->play(path);
     }
 }
@@ -659,7 +695,7 @@ void MainDialog::stopSound()
 void MainDialog::createReplayMenu()
 {
     // The menu joins the menu bar only while a replay runs.
-    replayMenu = new QMenu(tr("Replay"), this);
+    replayMenu = new QMenu(tr("&Replay"), this);
     actionReplayPause = replayMenu->addAction(tr("Pause"));
     actionReplayPause->setObjectName(QStringLiteral("actionReplayPause"));
     actionReplayPause->setCheckable(true);
@@ -803,7 +839,7 @@ void MainDialog::replayStateChanged()
     else if (!active)
         menuBar()->removeAction(replayMenu->menuAction());
     actionReplay->setEnabled(!active);
-    actionConnect->setEnabled(!active);
+    updateLinkActions();
     actionReplayPause->setEnabled(running);
     actionReplayPause->setChecked(state == RecordingReplay::Paused);
     actionReplayEnd->setEnabled(running);

@@ -8,6 +8,7 @@
 #include "startoptions.h"
 #include "tervox3data.h"
 
+#include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
@@ -94,6 +95,9 @@ public slots:
 
 private:
     void createActions();
+    static QList<QKeySequence> standardShortcuts(
+        QKeySequence::StandardKey key, const QString &fallback);
+    void updateLinkActions();
     void createMenu();
     void createScreens();
     void connectCharger();

@@ -136,6 +136,7 @@ void SerialLineSource::onError(QSerialPort::SerialPortError error)
     m_splitter.clear();
     if (m_wanted)
         m_reopenTimer->start();
+    emit hangUpChanged();
 }
 
 void SerialLineSource::reopen()
@@ -149,5 +150,6 @@ void SerialLineSource::reopen()
         qCInfo(lcChargerLink).noquote() << "Port" << m_portName << "reopened";
         applyPortSettings();
         m_reopenTimer->stop();
+        emit hangUpChanged();
     }
 }

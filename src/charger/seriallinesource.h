@@ -47,6 +47,8 @@ signals:
     void silenceReached();
     // Lines came again after silence (or for the first time since the open).
     void linesFlow();
+    // The port hung up, or opened again after a hang-up.
+    void hangUpChanged();
 
 private:
     void applyPortSettings();
