@@ -1,4 +1,6 @@
 #include "processrecorder.h"
+#include "ptypair.h"
+#include "recordingfiles.h"
 #include "statuslines.h"
 #include "tervox3data.h"
 
@@ -8,6 +10,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSerialPort>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -118,6 +121,7 @@ private slots:
     void fullDiskKeepsWholeLinesInOrder();
     void finishedProcessWaitsForTheDisk();
     void pendingLinesAreBounded();
+    void fullDiskDuringAPlayedCharge();
 
 private:
     QScopedPointer<QTemporaryDir> m_dir;
@@ -543,6 +547,74 @@ void TestProcessRecorder::pendingLinesAreBounded()
     QCOMPARE(lines.size() - 1, int(ProcessRecorder::MaxPendingLines));
     QCOMPARE(lines.first(), QByteArray("#3\r"));
     QCOMPARE(lines.at(lines.size() - 2), QStringLiteral("#%1\r").arg(total - 1).toLatin1());
+}
+
+// The whole way from a charger: the tool plays a charge over a real pseudo-terminal
+// pair, the disk fills up in the middle and is freed again; the recording holds every
+// line that came, in order, whole, and the failure was told once.
+void TestProcessRecorder::fullDiskDuringAPlayedCharge()
+{
+    if (!PtyPair::available())
+        QSKIP("socat is not installed");
+    const QString mountPoint = m_dir->filePath(QStringLiteral("small"));
+    SmallFileSystem small(mountPoint);
+    if (!small.isMounted())
+        QSKIP("cannot mount a tmpfs here (needs root)");
+    QFile filler(mountPoint + QStringLiteral("/filler"));
+    QVERIFY(filler.open(QIODevice::WriteOnly));
+    QCOMPARE(filler.write(QByteArray(60 * 1024, 'x')), 60 * 1024);
+    filler.close();
+
+    const QList<QByteArray> charge
+        = RecordingFiles::recordingLines(QStringLiteral(":/files/C04-7.acp")).mid(0, 120);
+    QByteArray played;
+    for (const QByteArray &line : charge)
+        played += line.trimmed() + "\r\n";
+    const QString playedPath = m_dir->filePath(QStringLiteral("played.acp"));
+    QFile playedFile(playedPath);
+    QVERIFY(playedFile.open(QIODevice::WriteOnly));
+    playedFile.write(played);
+    playedFile.close();
+
+    PtyPair pty(m_dir->path());
+    QVERIFY(pty.start());
+    QSerialPort port(pty.monitorEnd);
+    QVERIFY2(port.open(QIODevice::ReadWrite), qPrintable(port.errorString()));
+    ProcessRecorder recorder(mountPoint);
+    recorder.setRetryIntervalMs(50);
+    QSignalSpy failed(&recorder, &ProcessRecorder::writeFailed);
+    QSignalSpy recovered(&recorder, &ProcessRecorder::writeRecovered);
+    QByteArray pending;
+    int received = 0;
+    connect(&port, &QSerialPort::readyRead, this, [&] {
+        pending += port.readAll();
+        for (int end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+            const QString line = QString::fromLatin1(pending.left(end)).trimmed();
+            pending.remove(0, end + 1);
+            if (received++ == 0)
+                recorder.startProcess(StatusLines::parsed(line), start);
+            recorder.appendLine(line);
+        }
+    });
+
+    QProcess tool;
+    tool.start(QStringLiteral(TERVOX3_BINARY_DIR "/tools/tervox3-tool"),
+        {"play", pty.chargerEnd, playedPath, "--interval", "20"});
+    QVERIFY(tool.waitForStarted());
+    const auto stopTool = qScopeGuard([&] {
+        tool.kill();
+        tool.waitForFinished();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(received >= 60, 20000);
+    QVERIFY2(recorder.isFailing(), "the disk never filled up");
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.at(0).at(1).toString(), qt_error_string(ENOSPC));
+    QVERIFY(filler.remove());
+    QTRY_COMPARE_WITH_TIMEOUT(received, charge.size(), 20000);
+    QTRY_VERIFY(!recorder.isFailing());
+    recorder.finish();
+    QCOMPARE(recovered.size(), 1);
+    QCOMPARE(contentOf(mountPoint + QStringLiteral("/2026-05-01_14-30-05_C04-7.acp")), played);
 }
 
 QTEST_GUILESS_MAIN(TestProcessRecorder)
