@@ -36,6 +36,7 @@ private slots:
     void unreadableRecordingsShowTheirError();
     void labelsSurviveARebuild();
     void stopLeavesWholeFiles();
+    void hugeProcessTimesAddUp();
 
 private:
     QVector<ProcessEntry> indexed(bool *rebuilt = nullptr);
@@ -213,6 +214,32 @@ void TestRecordingIndex::stopLeavesWholeFiles()
     stop = false;
     QVERIFY(index.update(folder, {}, &stop));
     QCOMPARE(index.entries().size(), 3);
+}
+
+// Three processes of some 63 years each in a file without a start time in its name:
+// their durations add up beyond 32 bits, and the first starts that long before the
+// file was last written.
+void TestRecordingIndex::hugeProcessTimesAddUp()
+{
+    constexpr int Huge = 2000000000; // s
+    QStringList lines;
+    for (int process = 0; process < 3; ++process) {
+        lines << StatusLines::line(QStringLiteral("#04C07____B2"), 0, 13200)
+              << StatusLines::line(QStringLiteral("#04C07__EEB2"), Huge, 14400);
+    }
+    const QString path = write(folder, QStringLiteral("huge.acp"), lines);
+    const QDateTime modified(QDate(2026, 5, 1), QTime(12, 0));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    file.close();
+
+    const QVector<ProcessEntry> entries = RecordingIndex::readRecording(path);
+    QCOMPARE(entries.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(entries.at(i).durationSeconds, Huge);
+        QCOMPARE(entries.at(i).start, modified.addSecs(-qint64(3 - i) * Huge));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRecordingIndex)

@@ -60,6 +60,26 @@ Run runTool(const QStringList &arguments, const QByteArray &input = QByteArray()
     return run;
 }
 
+// The tool with its standard input read from a file, such as a device.
+Run runToolOnInputFile(const QStringList &arguments, const QString &inputFile)
+{
+    QProcess process;
+    process.setStandardInputFile(inputFile);
+    process.start(toolPath, arguments);
+    Run run;
+    if (!process.waitForFinished(ToolTimeout)) {
+        process.kill();
+        process.waitForFinished();
+        run.err = QStringLiteral("<no end within the timeout>");
+        return run;
+    }
+    run.exitCode = process.exitCode();
+    run.crashed = process.exitStatus() != QProcess::NormalExit;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
 bool writeFile(const QString &path, const QByteArray &content)
 {
     QFile file(path);
@@ -177,6 +197,11 @@ private slots:
     void playDropsAfterLines();
     void playSendsFromAPipeAsLinesCome();
     void csvOfEndlessPipeStops();
+    void endlessInputStopsAtTheSizeCap_data();
+    void endlessInputStopsAtTheSizeCap();
+    void devicesAreRefused_data();
+    void devicesAreRefused();
+    void plotWritesAFewPictures();
     void plotEachEmbeddedRecording_data();
     void plotEachEmbeddedRecording();
     void plotOnePicturePerProcess();
@@ -711,11 +736,100 @@ void TestTervox3Tool::csvOfEndlessPipeStops()
 {
     if (!QFileInfo::exists(QStringLiteral("/dev/zero")))
         QSKIP("no /dev/zero on this system");
-    const Run run = runTool({"csv", "/dev/zero"});
+    const Run run = runToolOnInputFile({"csv", "/dev/stdin"}, QStringLiteral("/dev/zero"));
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(QStringLiteral("the piped input is longer than 64 MiB")),
         qPrintable(run.err));
     QCOMPARE(run.out, QString());
+}
+
+void TestTervox3Tool::endlessInputStopsAtTheSizeCap_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("summary") << QStringList {"summary", "/dev/stdin"};
+    QTest::newRow("check") << QStringList {"check", "/dev/stdin"};
+    QTest::newRow("plot") << QStringList {"plot", "/dev/stdin", "-o", "endless.png"};
+}
+
+// Reading the standard input, which is taken as it comes, from an endless source ends
+// at the size cap with a reason.
+void TestTervox3Tool::endlessInputStopsAtTheSizeCap()
+{
+    QFETCH(QStringList, arguments);
+    if (!QFileInfo::exists(QStringLiteral("/dev/zero")))
+        QSKIP("no /dev/zero on this system");
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    const Run run = runToolOnInputFile(arguments, QStringLiteral("/dev/zero"));
+    QVERIFY2(!run.crashed, qPrintable(run.err));
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(
+                 QStringLiteral("cannot read /dev/stdin: stopped after 2048 MiB, more than any "
+                                "recording holds")),
+        qPrintable(run.err));
+    QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("endless.png"))));
+}
+
+void TestTervox3Tool::devicesAreRefused_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("file");
+    for (const char *command : {"summary", "check", "plot", "csv", "play"}) {
+        QTest::addRow("%s, /dev/zero", command) << command << "/dev/zero";
+        QTest::addRow("%s, link to /dev/zero", command) << command << "zero.acp";
+    }
+}
+
+// A device named as a recording is refused before it is opened, whatever the command.
+void TestTervox3Tool::devicesAreRefused()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, file);
+    if (!QFileInfo::exists(QStringLiteral("/dev/zero")))
+        QSKIP("no /dev/zero on this system");
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    if (!QFileInfo(QStringLiteral("zero.acp")).isSymLink())
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("zero.acp")));
+    QStringList arguments {command, file};
+    if (command == QLatin1String("plot"))
+        arguments << "-o"
+                  << "zero.png";
+    if (command == QLatin1String("play"))
+        arguments.insert(1, QStringLiteral("/dev/null"));
+    const Run run = runTool(arguments);
+    QCOMPARE(run.exitCode, 1);
+    const QString refused
+        = QStringLiteral("tervox3-tool: cannot read %1: not a regular file or a pipe").arg(file);
+    QVERIFY2(run.err.contains(refused), qPrintable(run.err));
+    QCOMPARE(run.out, QString());
+}
+
+// A recording of seven processes: the pictures of the first five, and a word on how
+// to draw the others.
+void TestTervox3Tool::plotWritesAFewPictures()
+{
+    QFile part(QStringLiteral(":/files/B04-7.acp"));
+    QVERIFY(part.open(QIODevice::ReadOnly));
+    const QByteArray balancing = part.readAll();
+    const QString path = m_dir.filePath(QStringLiteral("seven.acp"));
+    QVERIFY(writeFile(path, balancing.repeated(7)));
+    const QString out = m_dir.filePath(QStringLiteral("seven.png"));
+    const Run run = runTool({"plot", path, "-o", out, "--size", "320x240"});
+    QCOMPARE(run.exitCode, 0);
+    QStringList expected;
+    for (int i = 1; i <= 5; ++i)
+        expected << m_dir.filePath(QStringLiteral("seven-%1.png").arg(i));
+    QCOMPARE(run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
+    QVERIFY2(run.err.contains(path
+                 + QStringLiteral(" holds 7 processes; pictures of the first 5 are written, "
+                                  "--process N draws any other.")),
+        qPrintable(run.err));
+    QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("seven-6.png"))));
+
+    const Run seventh = runTool({"plot", path, "-o", out, "--size", "320x240", "--process", "7"});
+    QCOMPARE(seventh.exitCode, 0);
+    QCOMPARE(seventh.out, out + QLatin1Char('\n'));
+    QVERIFY2(!seventh.err.contains(QStringLiteral("holds")), qPrintable(seventh.err));
+    QCOMPARE(QImage(out).size(), QSize(320, 240));
 }
 
 void TestTervox3Tool::plotEachEmbeddedRecording_data()

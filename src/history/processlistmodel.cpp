@@ -33,10 +33,14 @@ bool ProcessListModel::setLabel(int row, const QString &label)
     ProcessEntry &entry = m_entries[row];
     if (!entry.isReadable())
         return false;
-    if (!PackLabels::write(QDir(m_folder).filePath(entry.fileName), entry.process, label)) {
-        emit labelWriteFailed(entry.fileName);
+    QString message;
+    if (!PackLabels::write(
+            QDir(m_folder).filePath(entry.fileName), entry.process, label, &message)) {
+        emit labelWriteFailed(entry.fileName, message);
         return false;
     }
+    if (!message.isEmpty())
+        emit labelsKeptAside(entry.fileName, message);
     entry.label = label.trimmed();
     emit dataChanged(index(row, LabelColumn), index(row, LabelColumn));
     return true;

@@ -44,6 +44,7 @@ public:
     int rowOf(const QString &fileName, int process) const;
 
     // Writes the label to the sidecar and shows it. False when it cannot be written.
+    // A sidecar that could not be read is kept aside first, and labelsKeptAside() says so.
     bool setLabel(int row, const QString &label);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -54,7 +55,8 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
 
 signals:
-    void labelWriteFailed(const QString &fileName);
+    void labelWriteFailed(const QString &fileName, const QString &reason);
+    void labelsKeptAside(const QString &fileName, const QString &message);
 
 private:
     QVariant display(const ProcessEntry &entry, int column) const;

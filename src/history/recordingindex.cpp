@@ -343,7 +343,7 @@ QVector<ProcessEntry> RecordingIndex::readRecording(const QString &path)
         return {unreadable(info.fileName(), tr("no status line that parses"), info.lastModified())};
 
     QVector<ProcessEntry> entries;
-    int totalSeconds = 0;
+    qint64 totalSeconds = 0; // processes of huge time stamps add up beyond 32 bits
     for (int i = 0; i < processes.size(); ++i) {
         entries.append(entryOf(info.fileName(), i + 1, processes.at(i)));
         totalSeconds += qMax(entries.last().durationSeconds, 0);

@@ -162,10 +162,15 @@ void RecordingsWindow::connectActions()
         &RecordingsWindow::selectionChanged);
     connect(form->processTable, &QWidget::customContextMenuRequested, this,
         &RecordingsWindow::showContextMenu);
-    connect(m_list, &ProcessListModel::labelWriteFailed, this, [this](const QString &fileName) {
-        QMessageBox::warning(
-            this, windowTitle(), tr("Cannot write the label of %1.").arg(fileName));
-    });
+    connect(m_list, &ProcessListModel::labelWriteFailed, this,
+        [this](const QString &fileName, const QString &reason) {
+            QMessageBox::warning(
+                this, windowTitle(), tr("Cannot write the label of %1: %2").arg(fileName, reason));
+        });
+    connect(m_list, &ProcessListModel::labelsKeptAside, this,
+        [this](const QString &, const QString &message) {
+            QMessageBox::information(this, windowTitle(), message);
+        });
     connect(m_list, &QAbstractItemModel::dataChanged, this,
         [this] { form->packHistory->setEntries(m_list->entries()); });
     connect(form->cellsCheck, &QCheckBox::toggled, this, [this](bool shown) {

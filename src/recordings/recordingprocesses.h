@@ -6,6 +6,8 @@
 
 #include <QVector>
 
+#include <functional>
+
 class RecordingReader;
 
 // Splits a recording into its processes where the monitor's intake starts a new one:
@@ -31,6 +33,15 @@ public:
     enum Keep { SummariesOnly, WithRecords };
 
     static QVector<Process> split(RecordingReader &reader, Keep keep = SummariesOnly);
+
+    // The same split, streamed, for a recording of any size: onLine sees every line that
+    // parses with the number (1-based) of its process; onEnd gets each process, without
+    // records, once its last line has been read and before the next process's first
+    // line; `last` tells the recording's last process. A visitor that returns false ends
+    // the reading.
+    using LineVisitor = std::function<bool(const Tervox3Data &record, int process)>;
+    using EndVisitor = std::function<bool(int process, const Process &summary, bool last)>;
+    static void visit(RecordingReader &reader, const LineVisitor &onLine, const EndVisitor &onEnd);
 };
 
 #endif // RECORDINGPROCESSES_H

@@ -63,6 +63,7 @@ bool RecordingReader::rewind()
         return false;
     m_pos = m_end = 0;
     m_lineNumber = 0;
+    m_bytesRead = 0;
     m_lineData = nullptr;
     m_lineSize = 0;
     m_error.clear();
@@ -89,6 +90,13 @@ bool RecordingReader::fill()
     }
     m_pos = 0;
     m_end = int(qMax<qint64>(count, 0));
+    m_bytesRead += m_end;
+    if (m_byteLimit >= 0 && m_bytesRead > m_byteLimit) {
+        m_error = tr("stopped after %1 MiB, more than any recording holds")
+                      .arg(m_byteLimit / (1024 * 1024));
+        m_end = 0;
+        return false;
+    }
     return count > 0;
 }
 

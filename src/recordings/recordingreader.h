@@ -33,6 +33,12 @@ public:
     qint64 lineNumber() const { return m_lineNumber; } // 1-based
     bool isTruncated() const { return m_truncated; }   // the line was cut at MaxLineLength
 
+    // Reading ends with an error once more than this many bytes have come from the
+    // device, so that an endless source (a pipe from /dev/zero) cannot keep a reader
+    // busy for ever. No limit by default.
+    void setByteLimit(qint64 bytes) { m_byteLimit = bytes; }
+    qint64 bytesRead() const { return m_bytesRead; }
+
     bool hasError() const { return !m_error.isEmpty(); }
     QString errorString() const { return m_error; }
 
@@ -58,6 +64,8 @@ private:
     const char *m_lineData = nullptr;
     int m_lineSize = 0;
     qint64 m_lineNumber = 0;
+    qint64 m_bytesRead = 0;
+    qint64 m_byteLimit = -1;
     bool m_truncated = false;
     QString m_error;
 };

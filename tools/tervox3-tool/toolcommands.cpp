@@ -10,6 +10,7 @@
 #include "recordingprocesses.h"
 #include "recordingreader.h"
 #include "replayclock.h"
+#include "seriesthinner.h"
 #include "statuslinecheck.h"
 #include "tervox3data.h"
 
@@ -27,6 +28,7 @@
 
 #include <cstdio>
 #include <limits>
+#include <sys/stat.h>
 
 namespace {
 
@@ -98,19 +100,6 @@ ProcessGuard::Limits monitorGuardLimits()
 {
     const QSettings monitorSettings(QStringLiteral("Kavrin"), QStringLiteral("tervox3-monitor"));
     return GuardSettings::load(monitorSettings);
-}
-
-void addGuardCrossings(QVector<Process> &processes)
-{
-    ProcessGuard guard(monitorGuardLimits());
-    for (Process &process : processes) {
-        guard.startProcess();
-        for (const Tervox3Data &record : qAsConst(process.records)) {
-            for (const ProcessGuard::Crossing &crossing : guard.check(record))
-                process.summary.addGuardCrossing(ProcessGuard::describe(crossing), crossing.time);
-        }
-        process.records.clear();
-    }
 }
 
 } // namespace
@@ -385,7 +374,9 @@ int ToolCommands::summary(const QStringList &arguments)
            "temperature and final cell voltages. A recording is split into processes where\n"
            "the monitor starts a new one: after an end marker, or when the cell count, cell\n"
            "type or mode changes or the time goes back. It lists the guards a process went\n"
-           "above, with the limits set in the monitor (Menu → Guards), and when."));
+           "above, with the limits set in the monitor (Menu → Guards), and when. Reading\n"
+           "stops with an error after %1 MiB.")
+            .arg(MaxRecordingSize / (1024 * 1024)));
     QFile file;
     QString name;
     int exitCode = Success;
@@ -393,15 +384,33 @@ int ToolCommands::summary(const QStringList &arguments)
         return exitCode;
 
     RecordingReader reader(&file);
-    QVector<Process> processes = RecordingProcesses::split(reader, RecordingProcesses::WithRecords);
-    addGuardCrossings(processes);
-    for (int i = 0; i < processes.size(); ++i) {
-        if (i > 0)
-            m_out << '\n';
-        m_out << processHeading(i + 1, processes.at(i)) << '\n'
-              << processes.at(i).summary.text() << '\n';
-    }
-    if (processes.isEmpty())
+    reader.setByteLimit(MaxRecordingSize);
+    // Each process is told as soon as its last line is read: a recording of any length
+    // costs the memory of one process's summary.
+    ProcessGuard guard(monitorGuardLimits());
+    guard.startProcess();
+    QVector<ProcessGuard::Crossing> crossings;
+    int processes = 0;
+    RecordingProcesses::visit(
+        reader,
+        [&](const Tervox3Data &record, int) {
+            crossings += guard.check(record);
+            return true;
+        },
+        [&](int number, const Process &process, bool) {
+            Process told = process;
+            for (const ProcessGuard::Crossing &crossing : qAsConst(crossings))
+                told.summary.addGuardCrossing(ProcessGuard::describe(crossing), crossing.time);
+            crossings.clear();
+            guard.startProcess();
+            processes = number;
+            if (number > 1)
+                m_out << '\n';
+            m_out << processHeading(number, told) << '\n' << told.summary.text() << '\n';
+            m_out.flush();
+            return true;
+        });
+    if (processes == 0)
         m_out << tr("%1: no status line that parses").arg(name) << '\n';
     m_out.flush();
     if (reader.hasError())
@@ -414,7 +423,9 @@ int ToolCommands::check(const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         tr("Lists every line of a recording that the monitor would reject, with its line\n"
-           "number and the first reason. Exits with 1 when there is any."));
+           "number and the first reason. Exits with 1 when there is any. Reading stops with\n"
+           "an error after %1 MiB.")
+            .arg(MaxRecordingSize / (1024 * 1024)));
     QFile file;
     QString name;
     int exitCode = Success;
@@ -422,6 +433,7 @@ int ToolCommands::check(const QStringList &arguments)
         return exitCode;
 
     RecordingReader reader(&file);
+    reader.setByteLimit(MaxRecordingSize);
     qint64 failing = 0;
     while (reader.readLine()) {
         const QString problem = reader.isTruncated()
@@ -447,8 +459,11 @@ int ToolCommands::plot(const QStringList &arguments)
         tr("Draws the chart of a recorded process: pack voltage, current and temperature\n"
            "over the time from the start, with a title line (date, mode, pack, duration,\n"
            "charge, energy) and a legend, as PNG or SVG by the suffix of OUT. A recording\n"
-           "of several processes gives one picture each, OUT-1.png, OUT-2.png ..., unless\n"
-           "--process chooses one. Needs no display."));
+           "of several processes gives one picture each, OUT-1.png, OUT-2.png ..., of its\n"
+           "first %1 processes, unless --process chooses one. A long process is thinned to\n"
+           "the lowest and highest values of each stretch, so its shape stays. Needs no\n"
+           "display.")
+            .arg(MaxPictures));
     const QCommandLineOption outputOption({QStringLiteral("o"), QStringLiteral("output")},
         tr("The picture to write: a .png or .svg file."), QStringLiteral("out"));
     const QCommandLineOption sizeOption(QStringLiteral("size"),
@@ -486,33 +501,59 @@ int ToolCommands::plot(const QStringList &arguments)
     if (!ok || (parser.isSet(processOption) && chosen < 1))
         return usageError(tr("--process takes a process number, 1 for the first"));
 
+    // Only the processes to draw are kept, each thinned to what its chart shows, and
+    // each picture is written as soon as its process has been read.
     RecordingReader reader(&file);
-    const QVector<RecordingProcesses::Process> processes
-        = RecordingProcesses::split(reader, RecordingProcesses::WithRecords);
+    reader.setByteLimit(MaxRecordingSize);
+    const auto drawn
+        = [chosen](int number) { return chosen > 0 ? number == chosen : number <= MaxPictures; };
+    SeriesThinner thinner;
+    int processes = 0;
+    QString error;
+    RecordingProcesses::visit(
+        reader,
+        [&](const Tervox3Data &record, int number) {
+            if (drawn(number))
+                thinner.add(record);
+            return true;
+        },
+        [&](int number, const Process &process, bool last) {
+            processes = number;
+            if (!drawn(number))
+                return true;
+            // Whether there are more processes is known by the end of the first.
+            const bool single = number == 1 && last;
+            const QString when = processWhen(file.fileName(), number, single ? 1 : 2);
+            const QString picture = chosen > 0 || single ? output : pictureName(output, number, 2);
+            const bool saved = ChartPicture::save({{when, thinner.records()}},
+                ChartPicture::titleLine(ChartPicture::headingOf(when, process.summary)), options,
+                picture, &error);
+            thinner.clear();
+            if (saved) {
+                m_out << picture << '\n';
+                m_out.flush();
+            }
+            return saved;
+        });
+    if (!error.isEmpty())
+        return failure(error);
     if (reader.hasError())
         return failure(tr("cannot read %1: %2").arg(name, reader.errorString()));
-    if (processes.isEmpty())
+    if (processes == 0)
         return failure(tr("%1 holds no process: no status line parses").arg(name));
-    if (chosen > processes.size())
-        return failure(tr(
-            "%1 holds %n process(es); --process %2 is not one of them", nullptr, processes.size())
-                           .arg(name)
-                           .arg(chosen));
-
-    const int first = chosen > 0 ? chosen : 1;
-    const int last = chosen > 0 ? chosen : processes.size();
-    const int pictures = last - first + 1;
-    for (int number = first; number <= last; ++number) {
-        const RecordingProcesses::Process &process = processes.at(number - 1);
-        const QString when = processWhen(file.fileName(), number, processes.size());
-        const QString picture = pictureName(output, number - first + 1, pictures);
-        QString error;
-        if (!ChartPicture::save({{when, process.records}},
-                ChartPicture::titleLine(ChartPicture::headingOf(when, process.summary)), options,
-                picture, &error))
-            return failure(error);
-        m_out << picture << '\n';
-        m_out.flush();
+    if (chosen > processes)
+        return failure(
+            tr("%1 holds %n process(es); --process %2 is not one of them", nullptr, processes)
+                .arg(name)
+                .arg(chosen));
+    if (chosen == 0 && processes > MaxPictures) {
+        m_err << tr("%1 holds %2 processes; pictures of the first %3 are written, "
+                    "--process N draws any other.")
+                     .arg(name)
+                     .arg(processes)
+                     .arg(MaxPictures)
+              << '\n';
+        m_err.flush();
     }
     return Success;
 }
@@ -559,6 +600,10 @@ bool ToolCommands::openFileArgument(QCommandLineParser &parser, const QStringLis
 bool ToolCommands::openRecording(QFile &file, const QString &name)
 {
     file.setFileName(RecordingReader::resolve(name));
+    if (!isReadableKind(file.fileName())) {
+        failure(tr("cannot read %1: not a regular file or a pipe").arg(name));
+        return false;
+    }
     if (file.open(QIODevice::ReadOnly)) {
         if (file.isSequential())
             reopenAsStream(file);
@@ -566,6 +611,21 @@ bool ToolCommands::openRecording(QFile &file, const QString &name)
     }
     failure(tr("cannot open %1: %2").arg(name, file.errorString()));
     return false;
+}
+
+// A recording is a regular file, a pipe, or the standard input taken as it comes. A
+// device such as /dev/zero or a serial port is refused before it is opened: opening
+// one may change its state, and reading one may never end. A folder and a path that
+// is not there are left to the open, which gives the system's reason.
+bool ToolCommands::isReadableKind(const QString &path)
+{
+    if (path.startsWith(QLatin1Char(':')) || path == QLatin1String("/dev/stdin"))
+        return true;
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return true;
+    return S_ISREG(info.st_mode) || S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)
+        || S_ISDIR(info.st_mode);
 }
 
 // A file opened by its name waits on a pipe until a read is filled or the pipe

@@ -24,6 +24,11 @@ public:
     enum ExitCode { Success = 0, Failure = 1, UsageError = 2 };
 
     static constexpr int DefaultInterval = 5000; // ms between two lines of the simulator
+    // summary, check and plot stop with an error beyond this: some 13 million status
+    // lines, most of a year of one line every 2 s.
+    static constexpr qint64 MaxRecordingSize = qint64(2048) * 1024 * 1024;
+    // Pictures plot writes without --process; it names how to draw the others.
+    static constexpr int MaxPictures = 5;
 
     // Both devices must be open for writing; the commands do not own them.
     ToolCommands(QIODevice *out, QIODevice *err);
@@ -48,6 +53,7 @@ private:
     bool openFileArgument(QCommandLineParser &parser, const QStringList &arguments, QFile &file,
         QString *name, int *exitCode);
     bool openRecording(QFile &file, const QString &name);
+    static bool isReadableKind(const QString &path);
     static void reopenAsStream(QFile &file);
     bool openPort(QSerialPort &port, const QString &device);
     // delayOfNext: the wait in ms before the line the simulator sends next.
