@@ -89,6 +89,8 @@ private slots:
     void silence();
     void hangUpAndReopen();
     void replayKeepsTheChargersIntake();
+    void restartContinuesTheRecording_data();
+    void restartContinuesTheRecording();
 
 private:
     QString writeRecording(const QStringList &lines);
@@ -351,6 +353,47 @@ void TestChargerCore::replayKeepsTheChargersIntake()
     QVERIFY(!core.startReplay(dir->filePath(QStringLiteral("missing.acp")), 1));
     QVERIFY(!core.replay().errorString().isEmpty());
     QVERIFY(!core.replay().isActive());
+}
+
+void TestChargerCore::restartContinuesTheRecording_data()
+{
+    QTest::addColumn<QString>("lineAfterRestart");
+    QTest::addColumn<int>("files");
+
+    QTest::newRow("the same charge goes on") << hotLine(60, 200) << 1;
+    QTest::newRow("a new charge: time went back") << hotLine(1, 200) << 2;
+    QTest::newRow("another mode") << StatusLines::discharge(60) << 2;
+}
+
+// The program restarts in the middle of a charge: the charge stays one recording.
+void TestChargerCore::restartContinuesTheRecording()
+{
+    QFETCH(QString, lineAfterRestart);
+    QFETCH(int, files);
+    const QString folder = dir->filePath(QStringLiteral("recordings"));
+    {
+        ChargerCore before(folder);
+        before.setChargerName(QStringLiteral("bench1"));
+        QVERIFY(before.connectTo(pty->monitorEnd));
+        sendFromCharger(hotLine(0, 200));
+        sendFromCharger(hotLine(5, 200));
+        QTRY_COMPARE(before.record().time, 5);
+        QVERIFY(before.isRecording());
+    }
+    charger.reset();
+    ChargerCore after(folder);
+    after.setChargerName(QStringLiteral("bench1"));
+    QVERIFY(after.connectTo(pty->monitorEnd));
+    sendFromCharger(lineAfterRestart);
+    QTRY_COMPARE(after.record().time, StatusLines::parsed(lineAfterRestart).time);
+    after.disconnectLink();
+
+    const QStringList names = QDir(folder).entryList({QStringLiteral("*.acp")}, QDir::Files);
+    QCOMPARE(names.size(), files);
+    if (files == 1) {
+        QCOMPARE(recordedLines(folder),
+            QStringList({hotLine(0, 200), hotLine(5, 200), lineAfterRestart}));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestChargerCore)

@@ -6,6 +6,7 @@
 #include "testsupport.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QSerialPort>
 #include <QtTest>
 
@@ -47,6 +48,7 @@ private slots:
     void switchedOffRecordsNothing();
     void unwritableFolderKeepsMonitoring();
     void demoModeRecordsNothing();
+    void failingFolderIsToldAndCaughtUp();
 
 private:
     void connectAndSend(MainDialog &window, const QByteArray &bytes, int lastTime);
@@ -164,6 +166,42 @@ void TestRecording::demoModeRecordsNothing()
         QVERIFY(QMetaObject::invokeMethod(&window, "demoTimer5sTick"));
     QCOMPARE(window.record().cellCount, 4);
     QVERIFY(recordingFiles().isEmpty());
+}
+
+// The folder cannot take the lines: the user is told at once, with the folder and
+// the system's reason, and every line is written once the folder can be made.
+void TestRecording::failingFolderIsToldAndCaughtUp()
+{
+    const QString folder = ProcessRecorder::defaultFolder();
+    QVERIFY(QDir().mkpath(QFileInfo(folder).path()));
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    MainDialog window;
+    const QStringList lines {StatusLines::discharge(0), StatusLines::discharge(5)};
+    connectAndSend(window, wire(lines), 5);
+    const QString told = QStringLiteral("Cannot record into %1: ").arg(folder);
+    QVERIFY2(window.findChild<QLabel *>(QStringLiteral("statusLabel"))->text().startsWith(told),
+        qPrintable(window.findChild<QLabel *>(QStringLiteral("statusLabel"))->text()));
+    QPointer<QMessageBox> box
+        = window.findChild<QMessageBox *>(QStringLiteral("recordingProblemBox"));
+    QVERIFY(box);
+    QVERIFY(box->isVisible());
+    QVERIFY(!box->isModal());
+    QVERIFY(box->text().startsWith(told));
+    QVERIFY(!box->text().endsWith(QStringLiteral("Unknown error")));
+    QVERIFY(recordingFiles().isEmpty());
+
+    // The folder can be made again: the waiting lines land, in order.
+    QVERIFY(QFile::remove(folder));
+    QVERIFY(QDir().mkpath(folder));
+    charger->write(wire({StatusLines::discharge(7)}));
+    QVERIFY(charger->waitForBytesWritten(1000));
+    QTRY_VERIFY_WITH_TIMEOUT(recordingFiles().size() == 1, 15000);
+    QTRY_COMPARE(
+        contentOf(recordingFiles().first()), wire(lines + QStringList {StatusLines::discharge(7)}));
+    QTRY_VERIFY(!box);
 }
 
 QTEST_MAIN(TestRecording)

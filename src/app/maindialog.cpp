@@ -148,6 +148,8 @@ void MainDialog::connectCharger()
     connect(charger, &ChargerCore::linkLost, this, &MainDialog::showLinkLost);
     connect(charger, &ChargerCore::linkBack, this, &MainDialog::showLinkBack);
     connect(charger, &ChargerCore::recordingsChanged, this, &MainDialog::recordingsChanged);
+    connect(charger, &ChargerCore::recordingFailed, this, &MainDialog::showRecordingFailure);
+    connect(charger, &ChargerCore::recordingRecovered, this, &MainDialog::showRecordingRecovered);
     connect(&charger->link(), &SerialLineSource::openFailed, this, &MainDialog::explainPortFailure);
     connect(
         &charger->replay(), &RecordingReplay::stateChanged, this, &MainDialog::replayStateChanged);
@@ -520,6 +522,34 @@ void MainDialog::explainPortFailure(const PortFailure &failure)
     box->setModal(false);
     portProblemBox = box;
     box->show();
+}
+
+// A recording that cannot be written is told at once, where the user looks: the
+// status line, a box that does not stop the monitor, the desktop when away.
+void MainDialog::showRecordingFailure(const QString &folder, const QString &reason)
+{
+    const QString problem = tr("Cannot record into %1: %2").arg(folder, reason);
+    setStatus(problem);
+    notifyIfAway(tr("Recording"), problem);
+    if (recordingProblemBox)
+        recordingProblemBox->close();
+    auto *box
+        = new QMessageBox(QMessageBox::Warning, tr("Recording"), problem, QMessageBox::Close, this);
+    box->setObjectName(QStringLiteral("recordingProblemBox"));
+    box->setInformativeText(tr("The lines of the process are kept in memory and written as soon "
+                               "as the folder takes them again."));
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    recordingProblemBox = box;
+    box->show();
+}
+
+void MainDialog::showRecordingRecovered()
+{
+    setStatus(tr("Recording again: every waiting line was written."));
+    if (recordingProblemBox)
+        recordingProblemBox->close();
 }
 
 void MainDialog::onDisconnect()

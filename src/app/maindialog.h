@@ -118,6 +118,8 @@ private:
     void suspendScreensForReplay(const QString &statusBefore);
     void restoreScreensAfterReplay();
     void replayStateChanged();
+    void showRecordingFailure(const QString &folder, const QString &reason);
+    void showRecordingRecovered();
     void showLinkLost();
     void showLinkBack();
     void setReadOutsStale(bool stale);
@@ -157,6 +159,8 @@ private:
     bool quitConfirmed = false;
     // The window telling why the port did not open; it does not block the monitor.
     QPointer<QMessageBox> portProblemBox;
+    // The window telling that the process's lines cannot be written; not blocking.
+    QPointer<QMessageBox> recordingProblemBox;
     // While a replay runs, the intake feeds a fresh set of screens; the window's own
     // screens and what it showed wait here until the replay stops.
     struct SavedScreens

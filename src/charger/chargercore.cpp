@@ -7,6 +7,7 @@
 #include "replaylinesource.h"
 #include "seriallinesource.h"
 #include "settingskeys.h"
+#include "unfinishedrecording.h"
 
 #include <QSettings>
 
@@ -22,6 +23,8 @@ ChargerCore::ChargerCore(const QString &recordingsFolder, QObject *parent)
     connectSource(m_replay);
     connect(m_link, &SerialLineSource::silenceReached, this, &ChargerCore::onSilence);
     connect(m_link, &SerialLineSource::linesFlow, this, &ChargerCore::onLinesFlow);
+    connect(&m_recorder, &ProcessRecorder::writeFailed, this, &ChargerCore::recordingFailed);
+    connect(&m_recorder, &ProcessRecorder::writeRecovered, this, &ChargerCore::recordingRecovered);
 }
 
 ChargerCore::~ChargerCore()
@@ -144,9 +147,19 @@ void ChargerCore::startProcess()
     emit processStarted(m_data);
 }
 
+// A process whose recording a restart of the program cut goes on in the same file,
+// so one charge stays one recording.
 void ChargerCore::startRecording()
 {
-    m_recorder.startProcess(m_data);
+    const QDateTime now = QDateTime::currentDateTime();
+    const UnfinishedRecording unfinished
+        = UnfinishedRecording::find(m_recorder.folder(), m_recorder.chargerName(), now);
+    const bool continued
+        = unfinished.continuesWith(m_data, now) && m_recorder.continueProcess(unfinished.fileName);
+    if (continued)
+        qCInfo(lcChargerIntake).noquote() << "Continuing the recording" << unfinished.fileName;
+    else
+        m_recorder.startProcess(m_data);
     m_sinceRecordingNotice.invalidate();
 }
 

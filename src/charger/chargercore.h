@@ -63,7 +63,11 @@ public:
     bool linkInUse() const;
     QString status() const { return m_status; }
     QString recordingsFolder() const { return m_recorder.folder(); }
+    const ProcessRecorder &recorder() const { return m_recorder; }
     void setRecordingPolicy(RecordingPolicy policy) { m_policy = policy; }
+    // Names this charger's recordings, so that chargers sharing a folder never share
+    // a file, and a process cut by a restart goes on in its own file.
+    void setChargerName(const QString &name) { m_recorder.setChargerName(name); }
 
 public slots:
     // One status line without its line end, from whichever source.
@@ -92,6 +96,10 @@ signals:
     void statusChanged(const QString &text);
     // A recording was started, grew or ended: a list of recordings may refresh.
     void recordingsChanged();
+    // Lines cannot be written into the recordings folder (reason: the system's); they
+    // wait in memory and are written when writing works again.
+    void recordingFailed(const QString &folder, const QString &reason);
+    void recordingRecovered();
 
 private:
     struct Intake
