@@ -75,8 +75,8 @@ void MqttClient::disconnectFromBroker()
     m_reconnectTimer.stop();
     if (m_socket < 0)
         return;
-    mosquitto_disconnect(m_mosq);
-    updateWriteInterest();
+    // The goodbye may go out, and the socket close, within this call.
+    serviceSocket(mosquitto_disconnect(m_mosq));
 }
 
 void MqttClient::publish(const QString &topic, const QByteArray &payload, int qos, bool retain)
@@ -187,6 +187,7 @@ void MqttClient::handleConnack(int result)
 
 void MqttClient::handleDisconnect(int result)
 {
+    m_endReported = true;
     const bool wasConnected = m_connected;
     m_connected = false;
     if (wasConnected)
@@ -199,18 +200,23 @@ void MqttClient::handleDisconnect(int result)
 
 void MqttClient::serviceSocket(int result)
 {
-    Q_UNUSED(result) // a failure has been reported through handleDisconnect()
-    if (mosquitto_socket(m_mosq) != m_socket) {
-        forgetSocket();
+    if (mosquitto_socket(m_mosq) == m_socket && result == MOSQ_ERR_SUCCESS) {
+        updateWriteInterest();
         return;
     }
-    updateWriteInterest();
+    // A lost connection comes through handleDisconnect(); a failed TLS handshake
+    // only closes the socket, or leaves it open for the next attempt to close.
+    const bool reported = m_endReported;
+    forgetSocket();
+    if (!reported)
+        handleDisconnect(result == MOSQ_ERR_SUCCESS ? MOSQ_ERR_CONN_LOST : result);
 }
 
 void MqttClient::watchSocket()
 {
     forgetSocket();
     m_socket = mosquitto_socket(m_mosq);
+    m_endReported = false;
     if (m_socket < 0)
         return;
     m_readNotifier = new QSocketNotifier(m_socket, QSocketNotifier::Read, this);

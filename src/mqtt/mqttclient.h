@@ -101,6 +101,8 @@ private:
     bool m_wanted = false;
     bool m_connected = false;
     int m_socket = -1;
+    // handleDisconnect() has run for the socket being watched.
+    bool m_endReported = false;
     QSocketNotifier *m_readNotifier = nullptr;
     QSocketNotifier *m_writeNotifier = nullptr;
     QTimer m_keepAliveTimer;
