@@ -33,6 +33,9 @@ MqttBroker login(const QString &url, const QString &user, const QString &passwor
 class Watcher
 {
 public:
+    // A topic the watcher may both send to and read, and no recorder reads.
+    const QString probeTopic = QStringLiteral("tervox3/watcher-probe/command");
+
     explicit Watcher(const MosquittoBroker &broker)
     {
         client.setBroker(
@@ -45,11 +48,15 @@ public:
             });
     }
 
+    // Returns once the subscriptions are in place: the watcher hears its own probe.
     bool connect()
     {
         QSignalSpy connected(&client, &MqttClient::connected);
         client.connectToBroker();
-        return connected.wait(brokerWait);
+        if (!connected.wait(brokerWait))
+            return false;
+        client.publish(probeTopic, "probe", 1, false);
+        return QTest::qWaitFor([this] { return !on(probeTopic).isEmpty(); }, brokerWait);
     }
 
     QList<QByteArray> on(const QString &topic) const

@@ -221,11 +221,10 @@ void MqttClient::watchSocket()
         return;
     m_readNotifier = new QSocketNotifier(m_socket, QSocketNotifier::Read, this);
     m_writeNotifier = new QSocketNotifier(m_socket, QSocketNotifier::Write, this);
-    // mosquitto_loop() dispatches to the reads, the writes and the TLS handshake
-    // as the library's state needs; with a zero timeout it never waits.
-    const auto service = [this] { serviceSocket(mosquitto_loop(m_mosq, 0, 1)); };
-    connect(m_readNotifier, &QSocketNotifier::activated, this, service);
-    connect(m_writeNotifier, &QSocketNotifier::activated, this, service);
+    connect(m_readNotifier, &QSocketNotifier::activated, this,
+        [this] { serviceSocket(mosquitto_loop_read(m_mosq, 1)); });
+    connect(m_writeNotifier, &QSocketNotifier::activated, this,
+        [this] { serviceSocket(mosquitto_loop_write(m_mosq, 1)); });
     m_keepAliveTimer.start();
     updateWriteInterest();
 }
