@@ -204,8 +204,9 @@ void MqttClient::serviceSocket(int result)
         updateWriteInterest();
         return;
     }
-    // A lost connection comes through handleDisconnect(); a failed TLS handshake
-    // only closes the socket, or leaves it open for the next attempt to close.
+    // The library reports a lost connection through handleDisconnect(). Should it
+    // ever drop the socket or fail without doing so, the loss counts all the same: a
+    // client that stopped watching without reconnecting would fall silent for good.
     const bool reported = m_endReported;
     forgetSocket();
     if (!reported)
