@@ -1,0 +1,307 @@
+#include "mqttclient.h"
+
+#include <QSocketNotifier>
+#include <QtDebug>
+
+#include <mosquitto.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+// libmosquitto wants one init and one cleanup per process, around every client.
+void useLibrary()
+{
+    struct Library
+    {
+        Library() { mosquitto_lib_init(); }
+        ~Library() { mosquitto_lib_cleanup(); }
+    };
+    static Library library;
+}
+
+// The system's authorities, for a TLS broker given without a CA file of its own.
+const char systemCaFolder[] = "/etc/ssl/certs";
+
+} // namespace
+
+MqttClient::MqttClient(QObject *parent)
+    : QObject(parent)
+{
+    useLibrary();
+    // A random client id: two recorders on one broker never push each other out.
+    m_mosq = mosquitto_new(nullptr, true, this);
+    mosquitto_connect_callback_set(m_mosq, &MqttClient::onConnect);
+    mosquitto_disconnect_callback_set(m_mosq, &MqttClient::onDisconnect);
+    mosquitto_message_callback_set(m_mosq, &MqttClient::onMessage);
+    mosquitto_log_callback_set(m_mosq, &MqttClient::onLog);
+    m_keepAliveTimer.setInterval(1000);
+    connect(&m_keepAliveTimer, &QTimer::timeout, this,
+        [this] { serviceSocket(mosquitto_loop_misc(m_mosq)); });
+    m_reconnectTimer.setSingleShot(true);
+    connect(&m_reconnectTimer, &QTimer::timeout, this, &MqttClient::attemptConnection);
+}
+
+MqttClient::~MqttClient()
+{
+    forgetSocket();
+    mosquitto_destroy(m_mosq);
+}
+
+void MqttClient::setBroker(const MqttBroker &broker)
+{
+    m_broker = broker;
+}
+
+void MqttClient::setWill(const QString &topic, const QByteArray &payload, bool retain)
+{
+    m_will = Message {topic, payload, 1, retain};
+    m_hasWill = true;
+}
+
+void MqttClient::connectToBroker()
+{
+    m_wanted = true;
+    m_reconnectDelay = FirstReconnectDelaySeconds;
+    if (m_socket < 0)
+        attemptConnection();
+}
+
+void MqttClient::disconnectFromBroker()
+{
+    m_wanted = false;
+    m_reconnectTimer.stop();
+    if (m_socket < 0)
+        return;
+    // The goodbye may go out, and the socket close, within this call.
+    serviceSocket(mosquitto_disconnect(m_mosq));
+}
+
+void MqttClient::publish(const QString &topic, const QByteArray &payload, int qos, bool retain)
+{
+    const Message message {topic, payload, qos, retain};
+    if (!m_connected || !send(message))
+        enqueue(message);
+}
+
+void MqttClient::subscribe(const QString &topic, int qos)
+{
+    m_subscriptions.append({topic, qos});
+    if (m_connected)
+        mosquitto_subscribe(m_mosq, nullptr, topic.toUtf8().constData(), qos);
+    updateWriteInterest();
+}
+
+void MqttClient::attemptConnection()
+{
+    if (!m_wanted)
+        return;
+    m_refusal.clear();
+    m_lastLibraryError.clear();
+    QString failure;
+    if (!applySettings(&failure)) {
+        emit connectionFailed(failure);
+        scheduleReconnect();
+        return;
+    }
+    const int result = mosquitto_connect_async(
+        m_mosq, m_broker.host.toUtf8().constData(), m_broker.port, KeepAliveSeconds);
+    if (result != MOSQ_ERR_SUCCESS) {
+        emit connectionFailed(failureText(result));
+        scheduleReconnect();
+        return;
+    }
+    watchSocket();
+}
+
+bool MqttClient::applySettings(QString *failure)
+{
+    const QByteArray user = m_broker.user.toUtf8();
+    const QByteArray password = m_broker.password.toUtf8();
+    int result = mosquitto_username_pw_set(m_mosq, user.isEmpty() ? nullptr : user.constData(),
+        password.isEmpty() ? nullptr : password.constData());
+    if (result == MOSQ_ERR_SUCCESS && m_broker.tls) {
+        const QByteArray caFile = m_broker.caFile.toLocal8Bit();
+        result = mosquitto_tls_set(m_mosq, caFile.isEmpty() ? nullptr : caFile.constData(),
+            caFile.isEmpty() ? systemCaFolder : nullptr, nullptr, nullptr, nullptr);
+    }
+    if (result == MOSQ_ERR_SUCCESS && m_hasWill) {
+        const QByteArray topic = m_will.topic.toUtf8();
+        result = mosquitto_will_set(m_mosq, topic.constData(), m_will.payload.size(),
+            m_will.payload.constData(), m_will.qos, m_will.retain);
+    }
+    if (result != MOSQ_ERR_SUCCESS)
+        *failure = failureText(result);
+    return result == MOSQ_ERR_SUCCESS;
+}
+
+void MqttClient::scheduleReconnect()
+{
+    if (!m_wanted)
+        return;
+    m_reconnectTimer.start(m_reconnectDelay * 1000);
+    m_reconnectDelay = std::min(m_reconnectDelay * 2, int(MaxReconnectDelaySeconds));
+}
+
+void MqttClient::onConnect(mosquitto *, void *client, int result)
+{
+    static_cast<MqttClient *>(client)->handleConnack(result);
+}
+
+void MqttClient::onDisconnect(mosquitto *, void *client, int result)
+{
+    static_cast<MqttClient *>(client)->handleDisconnect(result);
+}
+
+void MqttClient::onMessage(mosquitto *, void *client, const mosquitto_message *message)
+{
+    emit static_cast<MqttClient *>(client)->messageReceived(QString::fromUtf8(message->topic),
+        QByteArray(static_cast<const char *>(message->payload), message->payloadlen));
+}
+
+void MqttClient::onLog(mosquitto *, void *client, int level, const char *text)
+{
+    // The library's own words on a failing handshake name the certificate problem.
+    if (level & MOSQ_LOG_ERR)
+        static_cast<MqttClient *>(client)->m_lastLibraryError = QString::fromUtf8(text);
+}
+
+void MqttClient::handleConnack(int result)
+{
+    if (result != 0) {
+        m_refusal = QString::fromUtf8(mosquitto_connack_string(result));
+        return;
+    }
+    m_connected = true;
+    m_reconnectDelay = FirstReconnectDelaySeconds;
+    for (const auto &subscription : qAsConst(m_subscriptions))
+        mosquitto_subscribe(
+            m_mosq, nullptr, subscription.first.toUtf8().constData(), subscription.second);
+    // What the owner publishes on connected() replaces the queued retained messages
+    // of the same topics, so the queue goes out after it.
+    emit connected();
+    sendQueue();
+}
+
+void MqttClient::handleDisconnect(int result)
+{
+    m_endReported = true;
+    const bool wasConnected = m_connected;
+    m_connected = false;
+    if (wasConnected)
+        emit disconnected();
+    else if (result != 0)
+        emit connectionFailed(failureText(result));
+    if (result != 0)
+        scheduleReconnect();
+}
+
+void MqttClient::serviceSocket(int result)
+{
+    if (mosquitto_socket(m_mosq) == m_socket && result == MOSQ_ERR_SUCCESS) {
+        updateWriteInterest();
+        return;
+    }
+    // The library reports a lost connection through handleDisconnect(). Should it
+    // ever drop the socket or fail without doing so, the loss counts all the same: a
+    // client that stopped watching without reconnecting would fall silent for good.
+    const bool reported = m_endReported;
+    forgetSocket();
+    if (!reported)
+        handleDisconnect(result == MOSQ_ERR_SUCCESS ? MOSQ_ERR_CONN_LOST : result);
+}
+
+void MqttClient::watchSocket()
+{
+    forgetSocket();
+    m_socket = mosquitto_socket(m_mosq);
+    m_endReported = false;
+    if (m_socket < 0)
+        return;
+    m_readNotifier = new QSocketNotifier(m_socket, QSocketNotifier::Read, this);
+    m_writeNotifier = new QSocketNotifier(m_socket, QSocketNotifier::Write, this);
+    connect(m_readNotifier, &QSocketNotifier::activated, this,
+        [this] { serviceSocket(mosquitto_loop_read(m_mosq, 1)); });
+    connect(m_writeNotifier, &QSocketNotifier::activated, this,
+        [this] { serviceSocket(mosquitto_loop_write(m_mosq, 1)); });
+    m_keepAliveTimer.start();
+    updateWriteInterest();
+}
+
+void MqttClient::forgetSocket()
+{
+    m_keepAliveTimer.stop();
+    for (QSocketNotifier *notifier : {m_readNotifier, m_writeNotifier}) {
+        if (!notifier)
+            continue;
+        // Its activated() may be what called us: delete it once that has returned.
+        notifier->setEnabled(false);
+        notifier->deleteLater();
+    }
+    m_readNotifier = nullptr;
+    m_writeNotifier = nullptr;
+    m_socket = -1;
+}
+
+void MqttClient::updateWriteInterest()
+{
+    if (m_writeNotifier)
+        m_writeNotifier->setEnabled(mosquitto_want_write(m_mosq));
+}
+
+void MqttClient::enqueue(const Message &message)
+{
+    if (message.retain) {
+        dropQueuedRetained(message.topic);
+    } else if (++m_queuedEvents > MaxQueuedEvents) {
+        const auto oldest = std::find_if(
+            m_queue.begin(), m_queue.end(), [](const Message &queued) { return !queued.retain; });
+        m_queue.erase(oldest);
+        --m_queuedEvents;
+    }
+    m_queue.append(message);
+}
+
+void MqttClient::dropQueuedRetained(const QString &topic)
+{
+    m_queue.erase(
+        std::remove_if(m_queue.begin(), m_queue.end(),
+            [&topic](const Message &queued) { return queued.retain && queued.topic == topic; }),
+        m_queue.end());
+}
+
+void MqttClient::sendQueue()
+{
+    const QList<Message> waiting = std::exchange(m_queue, {});
+    m_queuedEvents = 0;
+    for (const Message &message : waiting)
+        publish(message.topic, message.payload, message.qos, message.retain);
+}
+
+bool MqttClient::send(const Message &message)
+{
+    const int result = mosquitto_publish(m_mosq, nullptr, message.topic.toUtf8().constData(),
+        message.payload.size(), message.payload.constData(), message.qos, message.retain);
+    if (result == MOSQ_ERR_NO_CONN || result == MOSQ_ERR_CONN_LOST)
+        return false;
+    if (result != MOSQ_ERR_SUCCESS)
+        qWarning().noquote() << "MQTT: not published to" << message.topic << "-"
+                             << failureText(result);
+    else if (message.retain)
+        dropQueuedRetained(message.topic);
+    updateWriteInterest();
+    return true;
+}
+
+QString MqttClient::failureText(int result) const
+{
+    if (!m_refusal.isEmpty())
+        return m_refusal;
+    QString text = result == MOSQ_ERR_ERRNO ? QString::fromLocal8Bit(std::strerror(errno))
+                                            : QString::fromUtf8(mosquitto_strerror(result));
+    if (!m_lastLibraryError.isEmpty())
+        text += QStringLiteral(" (") + m_lastLibraryError + QLatin1Char(')');
+    return text;
+}

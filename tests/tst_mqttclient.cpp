@@ -1,0 +1,388 @@
+#include "homeassistantdiscovery.h"
+#include "mosquittobroker.h"
+#include "mqttchargerchannel.h"
+#include "mqttclient.h"
+#include "mqtttopics.h"
+#include "statuslines.h"
+
+#include <QJsonDocument>
+#include <QProcess>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Long enough for a reconnect after the broker came back (at most the reconnect
+// delay reached meanwhile), short enough to end a hung test.
+constexpr int brokerWait = 40000;
+
+MqttBroker login(const QString &url, const QString &user, const QString &password)
+{
+    MqttBroker broker;
+    QString error;
+    if (!MqttBroker::fromUrl(url, &broker, &error))
+        qFatal("%s", qPrintable(error));
+    broker.user = user;
+    broker.password = password;
+    return broker;
+}
+
+// A subscriber to everything a recorder publishes, as a person's phone or Home
+// Assistant would be.
+class Watcher
+{
+public:
+    // A topic the watcher may both send to and read, and no recorder reads.
+    const QString probeTopic = QStringLiteral("tervox3/watcher-probe/command");
+
+    explicit Watcher(const MosquittoBroker &broker)
+    {
+        client.setBroker(
+            login(broker.url(), MosquittoBroker::watcherUser, MosquittoBroker::watcherPassword));
+        client.subscribe(QStringLiteral("tervox3/#"));
+        client.subscribe(QStringLiteral("homeassistant/#"));
+        QObject::connect(&client, &MqttClient::messageReceived,
+            [this](const QString &topic, const QByteArray &payload) {
+                received.append({topic, payload});
+            });
+    }
+
+    // Returns once the subscriptions are in place: the watcher hears its own probe.
+    bool connect()
+    {
+        QSignalSpy connected(&client, &MqttClient::connected);
+        client.connectToBroker();
+        if (!connected.wait(brokerWait))
+            return false;
+        client.publish(probeTopic, "probe", 1, false);
+        return QTest::qWaitFor([this] { return !on(probeTopic).isEmpty(); }, brokerWait);
+    }
+
+    QList<QByteArray> on(const QString &topic) const
+    {
+        QList<QByteArray> payloads;
+        for (const auto &message : received) {
+            if (message.first == topic)
+                payloads.append(message.second);
+        }
+        return payloads;
+    }
+
+    QByteArray latest(const QString &topic) const
+    {
+        const auto payloads = on(topic);
+        return payloads.isEmpty() ? QByteArray() : payloads.last();
+    }
+
+    MqttClient client;
+    QList<QPair<QString, QByteArray>> received;
+};
+
+// One charger's channel on a client of its own, logged in as the recorder.
+struct Recorder
+{
+    Recorder(const QString &url, const QString &charger,
+        const QString &password = MosquittoBroker::recorderPassword)
+        : channel(&client, charger)
+    {
+        client.setBroker(login(url, MosquittoBroker::recorderUser, password));
+    }
+
+    MqttClient client;
+    MqttChargerChannel channel;
+};
+
+QJsonObject jsonOf(const QByteArray &payload)
+{
+    return QJsonDocument::fromJson(payload).object();
+}
+
+} // namespace
+
+class TestMqttClient : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void retainedStatusStateAndDiscovery();
+    void eventsAreNotRetained();
+    void lastWillWhenTheRecorderIsKilled();
+    void offlineOnACleanEnd();
+    void wrongPasswordIsRefused();
+    void brokerCertificate_data();
+    void brokerCertificate();
+    void latestStateAfterTheBrokerRestarted();
+    void queueKeepsTheLatestStateAndTheNewestEvents();
+    void remoteStop_data();
+    void remoteStop();
+
+private:
+    std::unique_ptr<MosquittoBroker> broker;
+};
+
+void TestMqttClient::initTestCase()
+{
+    if (!MosquittoBroker::available())
+        QSKIP("mosquitto, mosquitto_passwd or openssl is not installed");
+}
+
+void TestMqttClient::init()
+{
+    broker = std::make_unique<MosquittoBroker>();
+    QVERIFY2(broker->start(), qPrintable(broker->errorText()));
+}
+
+void TestMqttClient::cleanup()
+{
+    broker.reset();
+}
+
+void TestMqttClient::retainedStatusStateAndDiscovery()
+{
+    Recorder recorder(broker->url(), QStringLiteral("bench"));
+    Watcher early(*broker);
+    QVERIFY(early.connect());
+    recorder.client.connectToBroker();
+    const Tervox3Data line = StatusLines::parsed(StatusLines::fullBalanceLine);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.client.isConnected(), brokerWait);
+    recorder.channel.publishState(line, MqttPayloads::ProcessState::Running);
+    QTRY_VERIFY_WITH_TIMEOUT(!early.on("tervox3/bench/state").isEmpty(), brokerWait);
+
+    // Who subscribes later gets what is retained.
+    Watcher late(*broker);
+    QVERIFY(late.connect());
+    QTRY_VERIFY_WITH_TIMEOUT(!late.on("tervox3/bench/state").isEmpty(), brokerWait);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        late.latest("tervox3/bench/status"), QByteArray("online"), brokerWait);
+    const QJsonObject state = jsonOf(late.latest("tervox3/bench/state"));
+    QCOMPARE(state.value("pack_voltage").toDouble(), 13.941);
+    QCOMPARE(state.value("process").toString(), QStringLiteral("running"));
+    for (const auto &config : HomeAssistantDiscovery::configs(QStringLiteral("bench"))) {
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            !late.on(config.topic).isEmpty(), qPrintable(config.topic), brokerWait);
+        QCOMPARE(jsonOf(late.latest(config.topic)), config.payload);
+    }
+}
+
+void TestMqttClient::eventsAreNotRetained()
+{
+    Recorder recorder(broker->url(), QStringLiteral("bench"));
+    Watcher early(*broker);
+    QVERIFY(early.connect());
+    recorder.client.connectToBroker();
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.client.isConnected(), brokerWait);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    recorder.channel.publishEvent(MqttPayloads::linkLost(now));
+    QTRY_COMPARE_WITH_TIMEOUT(early.on("tervox3/bench/event").size(), 1, brokerWait);
+    QCOMPARE(jsonOf(early.latest("tervox3/bench/event")).value("event").toString(),
+        QStringLiteral("link_lost"));
+
+    Watcher late(*broker);
+    QVERIFY(late.connect());
+    recorder.channel.publishEvent(MqttPayloads::linkBack(now));
+    QTRY_COMPARE_WITH_TIMEOUT(early.on("tervox3/bench/event").size(), 2, brokerWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!late.on("tervox3/bench/event").isEmpty(), brokerWait);
+    QCOMPARE(late.on("tervox3/bench/event").size(), 1);
+    QCOMPARE(jsonOf(late.latest("tervox3/bench/event")).value("event").toString(),
+        QStringLiteral("link_back"));
+}
+
+void TestMqttClient::lastWillWhenTheRecorderIsKilled()
+{
+    Watcher watcher(*broker);
+    QVERIFY(watcher.connect());
+    QProcess holder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MQTT_TEST_PASSWORD"), MosquittoBroker::recorderPassword);
+    holder.setProcessEnvironment(environment);
+    holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    holder.start(QStringLiteral(TERVOX3_CHANNEL_HOLDER),
+        {broker->url(), MosquittoBroker::recorderUser, QStringLiteral("lab")});
+    QByteArray said;
+    QTRY_VERIFY_WITH_TIMEOUT((said += holder.readAllStandardOutput()).contains("online")
+            || holder.state() == QProcess::NotRunning,
+        brokerWait);
+    QVERIFY(said.contains("online"));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        watcher.latest("tervox3/lab/status"), QByteArray("online"), brokerWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!watcher.on("tervox3/lab/state").isEmpty(), brokerWait);
+
+    holder.kill();
+    QVERIFY(holder.waitForFinished());
+    QTRY_COMPARE_WITH_TIMEOUT(
+        watcher.latest("tervox3/lab/status"), QByteArray("offline"), brokerWait);
+    // And retained for whoever looks later.
+    Watcher late(*broker);
+    QVERIFY(late.connect());
+    QTRY_COMPARE_WITH_TIMEOUT(late.latest("tervox3/lab/status"), QByteArray("offline"), brokerWait);
+}
+
+void TestMqttClient::offlineOnACleanEnd()
+{
+    Watcher watcher(*broker);
+    QVERIFY(watcher.connect());
+    Recorder recorder(broker->url(), QStringLiteral("bench"));
+    recorder.client.connectToBroker();
+    QTRY_COMPARE_WITH_TIMEOUT(
+        watcher.latest("tervox3/bench/status"), QByteArray("online"), brokerWait);
+
+    QSignalSpy disconnected(&recorder.client, &MqttClient::disconnected);
+    recorder.channel.publishOffline();
+    recorder.client.disconnectFromBroker();
+    QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, brokerWait);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        watcher.latest("tervox3/bench/status"), QByteArray("offline"), brokerWait);
+    QVERIFY(!recorder.client.isConnected());
+}
+
+void TestMqttClient::wrongPasswordIsRefused()
+{
+    Recorder recorder(broker->url(), QStringLiteral("bench"), QStringLiteral("not-the-password"));
+    QSignalSpy connected(&recorder.client, &MqttClient::connected);
+    QSignalSpy failed(&recorder.client, &MqttClient::connectionFailed);
+    recorder.client.connectToBroker();
+    QVERIFY(failed.wait(brokerWait));
+    QVERIFY2(failed.first().first().toString().contains("authori"),
+        qPrintable(failed.first().first().toString()));
+    QVERIFY(!failed.first().first().toString().contains("not-the-password"));
+    QCOMPARE(connected.count(), 0);
+    QVERIFY(!recorder.client.isConnected());
+}
+
+void TestMqttClient::brokerCertificate_data()
+{
+    QTest::addColumn<bool>("trusted");
+
+    QTest::newRow("signed by the given authority") << true;
+    QTest::newRow("signed by another authority") << false;
+}
+
+void TestMqttClient::brokerCertificate()
+{
+    QFETCH(bool, trusted);
+
+    Watcher watcher(*broker);
+    QVERIFY(watcher.connect());
+    Recorder recorder(broker->tlsUrl(), QStringLiteral("secure"));
+    MqttBroker settings
+        = login(broker->tlsUrl(), MosquittoBroker::recorderUser, MosquittoBroker::recorderPassword);
+    settings.caFile = trusted ? broker->caFile() : broker->otherCaFile();
+    recorder.client.setBroker(settings);
+    QSignalSpy connected(&recorder.client, &MqttClient::connected);
+    QSignalSpy failed(&recorder.client, &MqttClient::connectionFailed);
+    recorder.client.connectToBroker();
+    QTRY_VERIFY_WITH_TIMEOUT(connected.count() + failed.count() > 0, brokerWait);
+    if (!trusted) {
+        QCOMPARE(connected.count(), 0);
+        QVERIFY2(failed.first().first().toString().contains("certificate", Qt::CaseInsensitive),
+            qPrintable(failed.first().first().toString()));
+        return;
+    }
+    QCOMPARE(failed.count(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        watcher.latest("tervox3/secure/status"), QByteArray("online"), brokerWait);
+}
+
+void TestMqttClient::latestStateAfterTheBrokerRestarted()
+{
+    Recorder recorder(broker->url(), QStringLiteral("bench"));
+    QSignalSpy connected(&recorder.client, &MqttClient::connected);
+    recorder.client.connectToBroker();
+    QVERIFY(connected.wait(brokerWait));
+    recorder.channel.publishState(
+        StatusLines::parsed(StatusLines::balancingLine), MqttPayloads::ProcessState::Running);
+
+    // The broker keeps nothing across the restart: what it has afterwards, the
+    // recorder published again.
+    QSignalSpy disconnected(&recorder.client, &MqttClient::disconnected);
+    broker->kill();
+    QVERIFY(disconnected.wait(brokerWait));
+    recorder.channel.publishState(
+        StatusLines::parsed(StatusLines::fullBalanceLine), MqttPayloads::ProcessState::Running);
+    recorder.channel.publishEvent(MqttPayloads::linkBack(QDateTime::currentDateTimeUtc()));
+    QVERIFY2(broker->start(), qPrintable(broker->errorText()));
+    QVERIFY(connected.wait(brokerWait));
+
+    Watcher watcher(*broker);
+    QVERIFY(watcher.connect());
+    QTRY_VERIFY_WITH_TIMEOUT(!watcher.on("tervox3/bench/state").isEmpty(), brokerWait);
+    QCOMPARE(watcher.on("tervox3/bench/state").size(), 1);
+    QCOMPARE(jsonOf(watcher.latest("tervox3/bench/state")).value("elapsed").toInt(), 3520);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        watcher.latest("tervox3/bench/status"), QByteArray("online"), brokerWait);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !watcher.on("homeassistant/sensor/tervox3_bench/pack_voltage/config").isEmpty(),
+        brokerWait);
+}
+
+void TestMqttClient::queueKeepsTheLatestStateAndTheNewestEvents()
+{
+    Watcher watcher(*broker);
+    QVERIFY(watcher.connect());
+    MqttClient client;
+    client.setBroker(
+        login(broker->url(), MosquittoBroker::recorderUser, MosquittoBroker::recorderPassword));
+    const int events = MqttClient::MaxQueuedEvents + 5;
+    for (int event = 0; event < events; ++event) {
+        client.publish("tervox3/queue/event", QByteArray::number(event), 1, false);
+        if (event % 400 == 0)
+            client.publish("tervox3/queue/state", "state " + QByteArray::number(event), 1, true);
+    }
+    QCOMPARE(client.queuedCount(), MqttClient::MaxQueuedEvents + 1);
+
+    client.connectToBroker();
+    QTRY_COMPARE_WITH_TIMEOUT(
+        watcher.latest("tervox3/queue/event"), QByteArray::number(events - 1), brokerWait);
+    const QList<QByteArray> received = watcher.on("tervox3/queue/event");
+    QCOMPARE(received.size(), int(MqttClient::MaxQueuedEvents));
+    QCOMPARE(received.first(), QByteArray("5"));
+    QCOMPARE(watcher.on("tervox3/queue/state"), QList<QByteArray> {"state 800"});
+    QCOMPARE(client.queuedCount(), 0);
+}
+
+void TestMqttClient::remoteStop_data()
+{
+    QTest::addColumn<bool>("allowed");
+    QTest::addColumn<QByteArrayList>("commands");
+    QTest::addColumn<int>("stops");
+
+    QTest::newRow("allowed: stop") << true << QByteArrayList {"stop"} << 1;
+    QTest::newRow("allowed: other words ignored")
+        << true << QByteArrayList {"STOP", "start", "stop now", "", "stop"} << 1;
+    QTest::newRow("not allowed") << false << QByteArrayList {"stop", "stop"} << 0;
+}
+
+void TestMqttClient::remoteStop()
+{
+    QFETCH(bool, allowed);
+    QFETCH(QByteArrayList, commands);
+    QFETCH(int, stops);
+
+    Recorder recorder(broker->url(), QStringLiteral("bench"));
+    if (allowed)
+        recorder.channel.allowRemoteStop();
+    // A second subscription of the client's own, so that the commands arrive at the
+    // client either way and their arrival shows when to look.
+    recorder.client.subscribe(MqttTopics::command(QStringLiteral("bench")));
+    QSignalSpy arrived(&recorder.client, &MqttClient::messageReceived);
+    QSignalSpy stopRequested(&recorder.channel, &MqttChargerChannel::stopRequested);
+    QSignalSpy connected(&recorder.client, &MqttClient::connected);
+    recorder.client.connectToBroker();
+    QVERIFY(connected.wait(brokerWait));
+    Watcher watcher(*broker);
+    QVERIFY(watcher.connect());
+    // The subscription is in place once the recorder's own status comes back to it.
+    QTRY_COMPARE_WITH_TIMEOUT(
+        watcher.latest("tervox3/bench/status"), QByteArray("online"), brokerWait);
+    for (const QByteArray &command : commands)
+        watcher.client.publish(MqttTopics::command(QStringLiteral("bench")), command, 1, false);
+    QTRY_COMPARE_WITH_TIMEOUT(arrived.count(), commands.size(), brokerWait);
+    QCOMPARE(stopRequested.count(), stops);
+}
+
+QTEST_GUILESS_MAIN(TestMqttClient)
+#include "tst_mqttclient.moc"
