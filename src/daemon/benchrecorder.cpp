@@ -1,0 +1,158 @@
+#include "benchrecorder.h"
+
+#include "chargercore.h"
+#include "chargerpublisher.h"
+#include "mqttchargerchannel.h"
+#include "mqttclient.h"
+#include "seriallinesource.h"
+
+#include <QLoggingCategory>
+#include <QMetaEnum>
+#include <QTimer>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcBench, "tervox3d", QtInfoMsg)
+
+const char *outcomeName(ChargerCore::Outcome outcome)
+{
+    return QMetaEnum::fromType<ChargerCore::Outcome>().valueToKey(outcome);
+}
+
+} // namespace
+
+BenchRecorder::BenchRecorder(const DaemonStartOptions &options, QObject *parent)
+    : QObject(parent)
+    , m_options(options)
+    , m_retryTimer(new QTimer(this))
+{
+    for (const DaemonStartOptions::Charger &charger : options.chargers)
+        addCharger(charger);
+    m_retryTimer->setInterval(RetryOpenIntervalMs);
+    connect(m_retryTimer, &QTimer::timeout, this, &BenchRecorder::openMissingPorts);
+}
+
+BenchRecorder::~BenchRecorder() = default;
+
+QList<ChargerCore *> BenchRecorder::chargers() const
+{
+    QList<ChargerCore *> cores;
+    for (const Charger &charger : m_chargers)
+        cores << charger.core;
+    return cores;
+}
+
+void BenchRecorder::addCharger(const DaemonStartOptions::Charger &wanted)
+{
+    Charger charger;
+    charger.name = wanted.name;
+    charger.device = wanted.device;
+    charger.core = new ChargerCore(m_options.recordingsFolder, this);
+    charger.core->setRecordingPolicy(ChargerCore::RecordAlways);
+    charger.core->setChargerName(wanted.name);
+    m_chargers << charger;
+    if (m_options.mqtt)
+        addPublisher(m_chargers.last());
+    logEvents(m_chargers.last());
+}
+
+// One broker connection per charger: a connection carries a single last will.
+void BenchRecorder::addPublisher(Charger &charger)
+{
+    charger.client = new MqttClient(this);
+    charger.client->setBroker(m_options.broker);
+    charger.channel = new MqttChargerChannel(charger.client, charger.name, this);
+    if (m_options.remoteStop)
+        charger.channel->allowRemoteStop();
+    charger.publisher = new ChargerPublisher(charger.core, charger.channel, this);
+    const QString name = charger.name;
+    const QString url = m_options.broker.url();
+    connect(charger.client, &MqttClient::connected, this,
+        [name, url] { qCInfo(lcBench).noquote() << name << "connected to" << url; });
+    connect(
+        charger.client, &MqttClient::connectionFailed, this, [name, url](const QString &reason) {
+            qCWarning(lcBench).noquote() << name << "cannot reach" << url << "-" << reason;
+        });
+    connect(charger.client, &MqttClient::disconnected, this, &BenchRecorder::finishWhenAllGone);
+}
+
+void BenchRecorder::logEvents(const Charger &charger)
+{
+    const QString name = charger.name;
+    ChargerCore *core = charger.core;
+    connect(core, &ChargerCore::statusChanged, this,
+        [name](const QString &text) { qCInfo(lcBench).noquote() << name << text; });
+    connect(core, &ChargerCore::processStarted, this, [name, core](const Tervox3Data &line) {
+        qCInfo(lcBench).noquote() << name << "process started:" << Tervox3Data::modeName(line.mode)
+                                  << line.cellCount << "x"
+                                  << Tervox3Data::cellTypeName(line.cellType) << "recording"
+                                  << core->recorder().currentFileName();
+    });
+    connect(core, &ChargerCore::processEnded, this,
+        [name](ChargerCore::Outcome outcome, const ProcessSummary &summary) {
+            qCInfo(lcBench).noquote() << name << "process ended:" << outcomeName(outcome)
+                                      << ProcessSummary::formatDuration(summary.durationSeconds())
+                                      << summary.chargeMah() << "mAh";
+        });
+    connect(core, &ChargerCore::guardCrossed, this, [name](const QString &text, bool stopSent) {
+        qCWarning(lcBench).noquote() << name << "guard:" << QString(text).replace('\n', "; ")
+                                     << (stopSent ? "- stop sent" : "");
+    });
+    connect(core, &ChargerCore::linkLost, this,
+        [name] { qCWarning(lcBench).noquote() << name << "no data for 15 s during a process"; });
+}
+
+void BenchRecorder::start()
+{
+    for (Charger &charger : m_chargers) {
+        if (charger.client)
+            charger.client->connectToBroker();
+        if (charger.publisher)
+            charger.publisher->publishCurrentState();
+    }
+    openMissingPorts();
+    m_retryTimer->start();
+}
+
+void BenchRecorder::openMissingPorts()
+{
+    for (Charger &charger : m_chargers) {
+        if (charger.core->linkInUse())
+            continue;
+        // A port that does not open is told once, not every few seconds.
+        const bool opened = charger.core->connectTo(charger.device);
+        if (!opened && !charger.openFailureLogged)
+            qCWarning(lcBench).noquote()
+                << charger.name << "waits for" << charger.device << "to appear";
+        charger.openFailureLogged = !opened;
+    }
+}
+
+void BenchRecorder::stop()
+{
+    if (m_stopping)
+        return;
+    m_stopping = true;
+    m_retryTimer->stop();
+    for (Charger &charger : m_chargers) {
+        // Closes the recording with every line it has.
+        charger.core->disconnectLink();
+        if (charger.channel) {
+            charger.channel->publishOffline();
+            charger.client->disconnectFromBroker();
+        }
+    }
+    QTimer::singleShot(GoodbyeTimeoutMs, this, &BenchRecorder::finished);
+    finishWhenAllGone();
+}
+
+void BenchRecorder::finishWhenAllGone()
+{
+    if (!m_stopping)
+        return;
+    for (const Charger &charger : m_chargers) {
+        if (charger.client && charger.client->isConnected())
+            return;
+    }
+    emit finished();
+}
