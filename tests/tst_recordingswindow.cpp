@@ -50,7 +50,7 @@ private slots:
 
 private:
     RecordingsWindow *openWindow();
-    void select(const QVector<QPair<QString, int>> &processes);
+    bool select(const QVector<QPair<QString, int>> &processes);
 
     QScopedPointer<QTemporaryDir> dir;
     QString folder;
@@ -95,8 +95,10 @@ RecordingsWindow *TestRecordingsWindow::openWindow()
     return window.data();
 }
 
-void TestRecordingsWindow::select(const QVector<QPair<QString, int>> &processes)
+// Selects the processes and waits until the chart, read in the background, shows them.
+bool TestRecordingsWindow::select(const QVector<QPair<QString, int>> &processes)
 {
+    QSignalSpy charted(window.data(), &RecordingsWindow::chartUpdated);
     QItemSelection selection;
     for (const auto &process : processes) {
         const int row = window->listModel()->rowOf(process.first, process.second);
@@ -106,6 +108,7 @@ void TestRecordingsWindow::select(const QVector<QPair<QString, int>> &processes)
     }
     window->processView()->selectionModel()->select(
         selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    return !charted.isEmpty() || charted.wait(10000);
 }
 
 void TestRecordingsWindow::listShowsEveryProcess()
@@ -136,7 +139,7 @@ void TestRecordingsWindow::selectedProcessIsCharted()
         qPrintable(QStringLiteral("%1 of %2")
                        .arg(window->plot()->axisRect()->width())
                        .arg(window->plot()->width())));
-    select({{firstCharge, 1}});
+    QVERIFY(select({{firstCharge, 1}}));
     ProcessChart *chart = window->chart();
     QCOMPARE(chart->voltageGraphs().size(), 1);
     QCOMPARE(chart->voltageGraphs().first()->data()->size(), 40);
@@ -148,7 +151,7 @@ void TestRecordingsWindow::selectedProcessIsCharted()
     QVERIFY(chart->voltageAxis()->range().size() < 2.0);
 
     // The second process of a file is charted from its own first line.
-    select({{chargeThenDischarge, 2}});
+    QVERIFY(select({{chargeThenDischarge, 2}}));
     QCOMPARE(chart->voltageGraphs().size(), 1);
     QCOMPARE(chart->voltageGraphs().first()->data()->size(), 12);
     QCOMPARE(chart->timeAxis()->range().upper, 60.0);
@@ -158,8 +161,8 @@ void TestRecordingsWindow::selectedProcessIsCharted()
 void TestRecordingsWindow::severalSelectedAreOverlaid()
 {
     QVERIFY(openWindow());
-    select(
-        {{firstCharge, 1}, {chargeThenDischarge, 1}, {QStringLiteral("2026-05-03_noise.acp"), 1}});
+    QVERIFY(select(
+        {{firstCharge, 1}, {chargeThenDischarge, 1}, {QStringLiteral("2026-05-03_noise.acp"), 1}}));
     ProcessChart *chart = window->chart();
     // The unreadable file has nothing to chart.
     QCOMPARE(chart->voltageGraphs().size(), 2);
@@ -173,7 +176,7 @@ void TestRecordingsWindow::severalSelectedAreOverlaid()
 void TestRecordingsWindow::cellVoltagesFollowTheCheckBox()
 {
     QVERIFY(openWindow());
-    select({{firstCharge, 1}});
+    QVERIFY(select({{firstCharge, 1}}));
     auto *cells = window->findChild<QCheckBox *>(QStringLiteral("cellsCheck"));
     QVERIFY(cells);
     cells->setChecked(true);
@@ -267,7 +270,7 @@ void TestRecordingsWindow::chartIsSavedAsPicture()
         !window->saveChartPicture(dir->filePath(QStringLiteral("none.png")), {640, 400}, &error));
     QCOMPARE(error, QStringLiteral("Select a process to chart first."));
 
-    select({{firstCharge, 1}});
+    QVERIFY(select({{firstCharge, 1}}));
     QVERIFY(save->isEnabled());
     const QString png = dir->filePath(QStringLiteral("charge.png"));
     QVERIFY2(window->saveChartPicture(png, {640, 400}, &error), qPrintable(error));
@@ -289,7 +292,7 @@ void TestRecordingsWindow::chartIsSavedAsPicture()
     QVERIFY(content.contains(QStringLiteral("viewBox=\"0 0 800 500\"")));
     QVERIFY(content.contains(QStringLiteral("<title>2026-05-01 14:30 · Charge 4×LiFe · 0:03:15")));
 
-    select({{firstCharge, 1}, {chargeThenDischarge, 1}});
+    QVERIFY(select({{firstCharge, 1}, {chargeThenDischarge, 1}}));
     QVERIFY2(window->saveChartPicture(svg, {800, 500}, &error), qPrintable(error));
     // The picture is written anew, as a new file.
     QFile overlay(svg);
@@ -308,7 +311,7 @@ void TestRecordingsWindow::replayAsksForTheSelectedProcess()
     QVERIFY(openWindow());
     auto *replay = window->findChild<QPushButton *>(QStringLiteral("replayButton"));
     QVERIFY(!replay->isEnabled());
-    select({{chargeThenDischarge, 2}});
+    QVERIFY(select({{chargeThenDischarge, 2}}));
     QVERIFY(replay->isEnabled());
     QSignalSpy requested(window.data(), &RecordingsWindow::replayRequested);
     replay->click();

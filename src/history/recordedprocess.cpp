@@ -1,32 +1,42 @@
 #include "recordedprocess.h"
 
-#include "recordingprocesses.h"
 #include "recordingreader.h"
+#include "recordthinner.h"
+#include "regularfile.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 
-QVector<Tervox3Data> RecordedProcess::records(const QString &folder, const ProcessEntry &entry)
+QVector<Tervox3Data> RecordedProcess::chartRecords(
+    const QString &folder, const ProcessEntry &entry, const std::atomic<bool> *stop)
 {
-    QFile file(QDir(folder).filePath(entry.fileName));
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!RegularFile::open(file, QDir(folder).filePath(entry.fileName)))
         return {};
     RecordingReader reader(&file);
-    const QVector<RecordingProcesses::Process> processes
-        = RecordingProcesses::split(reader, RecordingProcesses::WithRecords);
-    if (entry.process < 1 || entry.process > processes.size())
+    reader.setStopFlag(stop);
+    RecordThinner thinner;
+    // Parsed in place as RecordingProcesses::split does, so the records are the same.
+    Tervox3Data data;
+    while (reader.readLine() && reader.lineNumber() <= entry.lastLine) {
+        if (reader.lineNumber() >= entry.firstLine && !reader.isTruncated()
+            && data.parse(reader.text()))
+            thinner.add(data);
+    }
+    if (reader.hasError())
         return {};
-    return processes.at(entry.process - 1).records;
+    return thinner.records();
 }
 
 RecordingCsv::Result RecordedProcess::writeCsv(
     const QString &folder, const ProcessEntry &entry, QIODevice *output)
 {
-    QFile file(QDir(folder).filePath(entry.fileName));
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    QString error;
+    if (!RegularFile::open(file, QDir(folder).filePath(entry.fileName), &error)) {
         RecordingCsv::Result result;
-        result.error = file.errorString();
+        result.error = error;
         return result;
     }
     RecordingReader reader(&file);
