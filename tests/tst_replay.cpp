@@ -335,8 +335,8 @@ void TestReplay::oneProcessOfAFile()
     const QString path = writeRecording(QStringLiteral("second-only"), lines);
     MainDialog window;
     QVERIFY(window.startReplay(path, ReplayClock::Fastest, 8, 16));
-    QCOMPARE(window.recordingReplay().lineCount(), 9);
     QTRY_COMPARE(window.recordingReplay().state(), RecordingReplay::Finished);
+    QCOMPARE(window.recordingReplay().linesPlayed(), 9);
     QCOMPARE(window.record().toString(), StatusLines::parsed(lines.last()).toString());
     QCOMPARE(window.sampleHistory().size(), 9);
     QVERIFY(boxText(window).contains(QStringLiteral("Process completed.")));
