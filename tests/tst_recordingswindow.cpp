@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
@@ -47,6 +48,10 @@ private slots:
     void secondOpeningUsesTheIndex();
     void chartIsSavedAsPicture();
     void replayAsksForTheSelectedProcess();
+    void specialFilesDoNotHoldUpTheWindow();
+    void growingRecordingUpdatesItsRowAndChart();
+    void longProcessIsChartedThinned();
+    void unusableIndexIsNamedInTheStatusLine();
 
 private:
     RecordingsWindow *openWindow();
@@ -319,6 +324,87 @@ void TestRecordingsWindow::replayAsksForTheSelectedProcess()
     QCOMPARE(requested.first().at(0).toString(), QDir(folder).filePath(chargeThenDischarge));
     QCOMPARE(requested.first().at(1).toLongLong(), qint64(31));
     QCOMPARE(requested.first().at(2).toLongLong(), qint64(42));
+}
+
+// A FIFO and a link to /dev/zero: the list shows them as unreadable, and the window
+// closes with no scan left behind.
+void TestRecordingsWindow::specialFilesDoNotHoldUpTheWindow()
+{
+    const QStringList special = RecordingFolder::writeSpecialFiles(folder);
+    if (special.isEmpty())
+        QSKIP("no FIFOs or /dev/zero on this system");
+    QVERIFY(openWindow());
+    for (const QString &name : special) {
+        const int row = window->listModel()->rowOf(name, 1);
+        QVERIFY2(row >= 0, qPrintable(name));
+        QCOMPARE(window->listModel()->entry(row).error, QStringLiteral("not a regular file"));
+    }
+    QVERIFY(select({{special.first(), 1}, {special.last(), 1}}));
+    QVERIFY(window->chart()->voltageGraphs().isEmpty());
+    window->close();
+    QVERIFY(!window->isIndexing());
+    QVERIFY(!window->isChartLoading());
+}
+
+// A process still being recorded: without any call from outside, its row and its
+// open chart catch up with the lines written since.
+void TestRecordingsWindow::growingRecordingUpdatesItsRowAndChart()
+{
+    const QString growing = QStringLiteral("2026-05-04_10-00-00_C04-7.acp");
+    QStringList lines = RecordingFolder::charge(60, 900);
+    const QStringList early = lines.mid(0, 8);
+    write(folder, growing, early);
+    QVERIFY(openWindow());
+    const ProcessEntry before = window->listModel()->entry(window->listModel()->rowOf(growing, 1));
+    QCOMPARE(before.durationSeconds, 35);
+    QCOMPARE(before.ending(), ProcessEntry::Unfinished);
+    QVERIFY(select({{growing, 1}}));
+    QCOMPARE(window->chart()->voltageGraphs().first()->data()->size(), 8);
+
+    QSignalSpy charted(window.data(), &RecordingsWindow::chartUpdated);
+    write(folder, growing, lines);
+    QVERIFY(charted.wait(3 * RecordingsWindow::FollowInterval + 10000));
+    const ProcessEntry after = window->listModel()->entry(window->listModel()->rowOf(growing, 1));
+    QCOMPARE(after.durationSeconds, 295);
+    QCOMPARE(after.ending(), ProcessEntry::Completed);
+    QCOMPARE(window->chart()->voltageGraphs().first()->data()->size(), 60);
+    QCOMPARE(window->chart()->timeAxis()->range().upper, 295.0);
+}
+
+// A process far longer than the chart is wide: its chart holds a bounded number of
+// points, from its first line to its last, with its highest and lowest voltage.
+void TestRecordingsWindow::longProcessIsChartedThinned()
+{
+    const QString longCharge = QStringLiteral("2026-05-05_10-00-00_C04-7.acp");
+    const int lines = 20000; // 5 s apart: the charger's time field counts to 99999 s
+    QStringList charge = RecordingFolder::realisticCharge(lines, 4, 3);
+    // One short spike that must stay visible however thin the chart is.
+    charge[lines / 3] = StatusLines::withField(charge.at(lines / 3), 2, QStringLiteral("16900"));
+    write(folder, longCharge, charge);
+    QVERIFY(openWindow());
+    QVERIFY(select({{longCharge, 1}}));
+    const QSharedPointer<QCPGraphDataContainer> voltage
+        = window->chart()->voltageGraphs().first()->data();
+    QVERIFY2(voltage->size() < lines / 2, qPrintable(QString::number(voltage->size())));
+    QCOMPARE(voltage->constBegin()->key, 0.0);
+    QCOMPARE((voltage->constEnd() - 1)->key, 5.0 * (lines - 1));
+    bool found = false;
+    const QCPRange range = voltage->valueRange(found);
+    QVERIFY(found);
+    QCOMPARE(range.upper, 16.9);
+}
+
+void TestRecordingsWindow::unusableIndexIsNamedInTheStatusLine()
+{
+    write(dir->path(), QStringLiteral("blocker"), {});
+    database = dir->filePath(QStringLiteral("blocker/index.sqlite"));
+    QVERIFY(openWindow());
+    QCOMPARE(window->listModel()->rowCount(), 4);
+    auto *status = window->findChild<QLabel *>(QStringLiteral("statusLabel"));
+    QVERIFY(status);
+    QVERIFY2(status->text().contains(QStringLiteral("Listed from the folder")),
+        qPrintable(status->text()));
+    QCOMPARE(status->text().contains(window->indexNote()), true);
 }
 
 QTEST_MAIN(TestRecordingsWindow)
