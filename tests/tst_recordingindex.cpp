@@ -50,6 +50,7 @@ private slots:
     void readOnlyIndexListsTheFolder();
     void indexThatCannotBeCreatedListsTheFolder();
     void nonUtf8NameIsListedAndReadAgain();
+    void oversizedRecordingIsListedWithANote();
 
 private:
     struct Scan
@@ -383,6 +384,21 @@ void TestRecordingIndex::nonUtf8NameIsListedAndReadAgain()
         QStringLiteral("2026-05-05_10-00-00_caf\uFFFD.acp"));
     // The name survives the database: a second update reads nothing again.
     QCOMPARE(indexed().last().fileName, odd.fileName);
+}
+
+// Far beyond any charge (a sparse file: no disk space is used): listed with a note,
+// never read.
+void TestRecordingIndex::oversizedRecordingIsListedWithANote()
+{
+    const QString name = QStringLiteral("2026-05-06_10-00-00_C04-7.acp");
+    QFile huge(QDir(folder).filePath(name));
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    QVERIFY(huge.resize(RecordingIndex::MaxRecordingBytes + 1));
+    huge.close();
+    const QVector<ProcessEntry> entries = indexed();
+    QCOMPARE(entries.size(), 4);
+    QCOMPARE(entries.last().fileName, name);
+    QCOMPARE(entries.last().error, QStringLiteral("larger than 2048 MiB, not read"));
 }
 
 QTEST_GUILESS_MAIN(TestRecordingIndex)

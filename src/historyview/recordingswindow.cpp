@@ -249,7 +249,9 @@ void RecordingsWindow::indexFinished(
 {
     form->indexProgress->hide();
     m_indexNote = note;
-    if (complete || !entries.isEmpty())
+    // The folder is looked at every few seconds: an unchanged list is left as it is, so
+    // that the view keeps its scroll position and an edit in progress.
+    if ((complete || !entries.isEmpty()) && entries != m_list->entries())
         showEntries(entries);
     showStatus();
     emit listUpdated();
