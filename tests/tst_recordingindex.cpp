@@ -294,6 +294,11 @@ void TestRecordingIndex::lockedIndexIsLeftAloneAndTheFolderListed()
             QSqlQuery query(other);
             QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
         }
+        QStringList held;
+        for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+            if (QFile::exists(database + suffix))
+                held << database + suffix;
+        }
         RecordingIndex index(database);
         QVERIFY(!index.open());
         QCOMPARE(index.status(), RecordingIndex::Busy);
@@ -305,6 +310,8 @@ void TestRecordingIndex::lockedIndexIsLeftAloneAndTheFolderListed()
             scan.note.contains(QStringLiteral("in use by another program")), qPrintable(scan.note));
         QVERIFY(!QFile::exists(database + QLatin1String(".corrupt")));
         QVERIFY(QFile::exists(database));
+        for (const QString &file : qAsConst(held))
+            QVERIFY2(QFile::exists(file), qPrintable(file));
         other.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("other"));
