@@ -1,3 +1,4 @@
+#include "nativefilename.h"
 #include "packhistorymodel.h"
 #include "packhistoryview.h"
 #include "processchart.h"
@@ -16,6 +17,9 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -52,6 +56,7 @@ private slots:
     void growingRecordingUpdatesItsRowAndChart();
     void longProcessIsChartedThinned();
     void unusableIndexIsNamedInTheStatusLine();
+    void nonUtf8NameIsListedAndCharted();
 
 private:
     RecordingsWindow *openWindow();
@@ -405,6 +410,37 @@ void TestRecordingsWindow::unusableIndexIsNamedInTheStatusLine()
     QVERIFY2(status->text().contains(QStringLiteral("Listed from the folder")),
         qPrintable(status->text()));
     QCOMPARE(status->text().contains(window->indexNote()), true);
+}
+
+// A name from another system that is not valid UTF-8: shown with U+FFFD for its odd
+// byte, and its chart read from the file by the name the list holds.
+void TestRecordingsWindow::nonUtf8NameIsListedAndCharted()
+{
+    const QByteArray path = QFile::encodeName(folder) + "/2026-05-05_10-00-00_caf\xe9.acp";
+    QFile file;
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    QVERIFY(fd >= 0);
+    QVERIFY(file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+    for (const QString &line : RecordingFolder::charge(6, 321))
+        file.write(line.toLatin1() + "\r\n");
+    file.close();
+    // QTemporaryDir cannot see the name to remove it.
+    const auto remove = qScopeGuard([&] { ::unlink(path.constData()); });
+
+    QVERIFY(openWindow());
+    QCOMPARE(window->listModel()->rowCount(), 5);
+    const int row = window->listModel()->rowOf(
+        NativeFileName::decode(path.mid(path.lastIndexOf('/') + 1)), 1);
+    QVERIFY(row >= 0);
+    const QModelIndex odd = window->listModel()->index(row, 0);
+    QCOMPARE(odd.siblingAtColumn(ProcessListModel::FileColumn).data().toString(),
+        QStringLiteral("2026-05-05_10-00-00_caf\uFFFD.acp"));
+    QCOMPARE(odd.siblingAtColumn(ProcessListModel::ChargeColumn).data().toString(),
+        QStringLiteral("321"));
+    QSignalSpy charted(window.data(), &RecordingsWindow::chartUpdated);
+    window->processView()->selectRow(window->filterModel()->mapFromSource(odd).row());
+    QVERIFY(charted.wait(10000));
+    QCOMPARE(window->chart()->voltageGraphs().first()->data()->size(), 6);
 }
 
 QTEST_MAIN(TestRecordingsWindow)
