@@ -68,15 +68,7 @@ ProcessEntry unreadable(const QString &fileName, const QString &error, const QDa
 
 // SQLite's primary result codes that tell the kinds of failure apart; the driver
 // gives them as the native error code (extended codes carry them in the low byte).
-enum SqliteCode {
-    SqlitePerm = 3,
-    SqliteBusy = 5,
-    SqliteLocked = 6,
-    SqliteReadOnly = 8,
-    SqliteCorrupt = 11,
-    SqliteCantOpen = 14,
-    SqliteNotADatabase = 26
-};
+enum SqliteCode { SqliteBusy = 5, SqliteLocked = 6, SqliteCorrupt = 11, SqliteNotADatabase = 26 };
 
 int primaryCode(const QSqlError &error)
 {
@@ -166,8 +158,6 @@ bool RecordingIndex::open()
         health = m_db.open() ? check() : healthOf(m_db.lastError());
     }
     m_status = health == Healthy ? Ready : health == Locked ? Busy : Unavailable;
-    if (health == Corrupt)
-        m_status = Unavailable;
     return m_status == Ready;
 }
 
@@ -208,7 +198,8 @@ RecordingIndex::Health RecordingIndex::healthOf(const QSqlError &error) const
     case SqliteNotADatabase: return Corrupt;
     case SqliteBusy:
     case SqliteLocked: return Locked;
-    default: return ReadOnly;
+    // Read-only, impossible to open or create, a full disk: nothing this index can mend.
+    default: return Unwritable;
     }
 }
 
@@ -224,8 +215,9 @@ bool RecordingIndex::recreateSchema()
         && exec(QStringLiteral("DROP TABLE IF EXISTS files")) && createSchema();
     if (done && m_db.commit())
         return true;
-    if (!done)
-        m_db.rollback();
+    if (done)
+        noteFailure(m_db.lastError());
+    m_db.rollback();
     return false;
 }
 

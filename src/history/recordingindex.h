@@ -101,7 +101,7 @@ public:
     static FileKey keyOf(const QString &path);
 
 private:
-    enum Health { Healthy, Corrupt, Locked, ReadOnly };
+    enum Health { Healthy, Corrupt, Locked, Unwritable };
 
     Health check();
     Health healthOf(const QSqlError &error) const;
