@@ -2,11 +2,12 @@
 // default 11 million, about 1.8 GB, written to a temporary folder and removed at the
 // end). Prints the time and the peak resident memory of each step that reads it: the
 // index, the chart of the process as the Recordings window builds it (and the longest
-// time the window's event loop waited meanwhile), and the load and first lines of a
-// replay. Run: build/bench/bench_bigrecording [LINES]
+// time the window's event loop waited meanwhile), the window's CSV export of it, and
+// the load and first lines of a replay. Run: build/bench/bench_bigrecording [LINES]
 #include "processchart.h"
 #include "processfiltermodel.h"
 #include "processlistmodel.h"
+#include "recordedprocess.h"
 #include "recordingindex.h"
 #include "recordingreplay.h"
 #include "recordingswindow.h"
@@ -154,6 +155,18 @@ int main(int argc, char *argv[])
                .arg(points)
                .arg(longestWaitMs)
                .arg(TickMs);
+    out.flush();
+
+    resetPeak();
+    timer.restart();
+    QFile discard(QStringLiteral("/dev/null"));
+    discard.open(QIODevice::WriteOnly);
+    const RecordingCsv::Result csv = RecordedProcess::writeCsv(
+        folder, window.listModel()->entry(window.listModel()->rowOf(name, 1)), &discard);
+    out << QStringLiteral("CSV export of the process: %1 rows in %2 s, peak %3 MB\n")
+               .arg(csv.rows)
+               .arg(timer.nsecsElapsed() / 1e9, 0, 'f', 1)
+               .arg(peakMegabytes(), 0, 'f', 1);
     out.flush();
 
     resetPeak();

@@ -1,9 +1,11 @@
 #include "indexrunner.h"
 #include "nativefilename.h"
 #include "packlabels.h"
+#include "recordedprocess.h"
 #include "recordingfolder.h"
 #include "recordingindex.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -51,6 +53,7 @@ private slots:
     void indexThatCannotBeCreatedListsTheFolder();
     void nonUtf8NameIsListedAndReadAgain();
     void oversizedRecordingIsListedWithANote();
+    void oneProcessIsExportedAsCsv();
 
 private:
     struct Scan
@@ -406,6 +409,31 @@ void TestRecordingIndex::oversizedRecordingIsListedWithANote()
     QCOMPARE(entries.size(), 4);
     QCOMPARE(entries.last().fileName, name);
     QCOMPARE(entries.last().error, QStringLiteral("larger than 2048 MiB, not read"));
+}
+
+// The second process of a file alone, as the tool's CSV export writes those lines.
+void TestRecordingIndex::oneProcessIsExportedAsCsv()
+{
+    const ProcessEntry discharge = indexed().at(2);
+    QByteArray csv;
+    QBuffer output(&csv);
+    QVERIFY(output.open(QIODevice::WriteOnly));
+    const RecordingCsv::Result result = RecordedProcess::writeCsv(folder, discharge, &output);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.rows, 8);
+    QByteArray expected;
+    QBuffer expectedOutput(&expected);
+    QVERIFY(expectedOutput.open(QIODevice::WriteOnly));
+    QByteArray lines;
+    for (const QString &line : RecordingFolder::discharge(8, 400))
+        lines += line.toLatin1() + "\r\n";
+    QBuffer input(&lines);
+    QVERIFY(input.open(QIODevice::ReadOnly));
+    QVERIFY(RecordingCsv::write(&input, &expectedOutput).ok);
+    QCOMPARE(csv, expected);
+
+    QFile::remove(QDir(folder).filePath(discharge.fileName));
+    QVERIFY(!RecordedProcess::writeCsv(folder, discharge, &output).ok);
 }
 
 QTEST_GUILESS_MAIN(TestRecordingIndex)

@@ -4,9 +4,9 @@
 #include "recordthinner.h"
 #include "regularfile.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryFile>
 
 QVector<Tervox3Data> RecordedProcess::chartRecords(
     const QString &folder, const ProcessEntry &entry, const std::atomic<bool> *stop)
@@ -32,20 +32,28 @@ QVector<Tervox3Data> RecordedProcess::chartRecords(
 RecordingCsv::Result RecordedProcess::writeCsv(
     const QString &folder, const ProcessEntry &entry, QIODevice *output)
 {
+    RecordingCsv::Result failed;
     QFile file;
-    QString error;
-    if (!RegularFile::open(file, QDir(folder).filePath(entry.fileName), &error)) {
-        RecordingCsv::Result result;
-        result.error = error;
-        return result;
+    if (!RegularFile::open(file, QDir(folder).filePath(entry.fileName), &failed.error))
+        return failed;
+    // The process's lines go to a temporary file rather than to memory, so that a
+    // process of millions of lines exports at a bounded cost.
+    QTemporaryFile lines;
+    if (!lines.open()) {
+        failed.error = lines.errorString();
+        return failed;
     }
     RecordingReader reader(&file);
-    QByteArray lines;
-    while (reader.readLine() && reader.lineNumber() <= entry.lastLine) {
+    bool copied = true;
+    while (copied && reader.readLine() && reader.lineNumber() <= entry.lastLine) {
         if (reader.lineNumber() >= entry.firstLine)
-            lines += QByteArray(reader.line().data(), reader.line().size()) + "\r\n";
+            copied
+                = lines.write(QByteArray(reader.line().data(), reader.line().size()) + "\r\n") >= 0;
     }
-    QBuffer buffer(&lines);
-    buffer.open(QIODevice::ReadOnly);
-    return RecordingCsv::write(&buffer, output);
+    if (!copied || !lines.flush() || reader.hasError()) {
+        failed.error = reader.hasError() ? reader.errorString() : lines.errorString();
+        return failed;
+    }
+    lines.seek(0);
+    return RecordingCsv::write(&lines, output);
 }
