@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <sys/stat.h>
+
 // Small recordings written into a folder for the tests of the recordings list.
 namespace RecordingFolder {
 
@@ -88,6 +90,19 @@ inline QStringList realisticCharge(int lines, int cellCount, uint seed)
         result << line;
     }
     return result;
+}
+
+// Two files named like recordings that a reader must never open as one: a FIFO
+// without a writer (its open would wait for ever) and a link to /dev/zero (its read
+// would never end). Returns their names, or none where the system has no such things.
+inline QStringList writeSpecialFiles(const QString &folder)
+{
+    const QString fifo = QStringLiteral("2026-06-01_10-00-00_fifo.acp");
+    const QString zeros = QStringLiteral("2026-06-02_10-00-00_zeros.acp");
+    if (::mkfifo(QFile::encodeName(QDir(folder).filePath(fifo)).constData(), 0600) != 0
+        || !QFile::link(QStringLiteral("/dev/zero"), QDir(folder).filePath(zeros)))
+        return {};
+    return {fifo, zeros};
 }
 
 } // namespace RecordingFolder

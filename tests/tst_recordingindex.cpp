@@ -1,9 +1,19 @@
+#include "indexrunner.h"
+#include "nativefilename.h"
 #include "packlabels.h"
+#include "recordedprocess.h"
 #include "recordingfolder.h"
 #include "recordingindex.h"
 
+#include <QBuffer>
 #include <QFileInfo>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -37,8 +47,24 @@ private slots:
     void labelsSurviveARebuild();
     void stopLeavesWholeFiles();
     void hugeProcessTimesAddUp();
+    void specialFilesAreListedUnread();
+    void lockedIndexIsLeftAloneAndTheFolderListed_data();
+    void lockedIndexIsLeftAloneAndTheFolderListed();
+    void readOnlyIndexListsTheFolder();
+    void indexThatCannotBeCreatedListsTheFolder();
+    void nonUtf8NameIsListedAndReadAgain();
+    void oversizedRecordingIsListedWithANote();
+    void oneProcessIsExportedAsCsv();
 
 private:
+    struct Scan
+    {
+        QVector<ProcessEntry> entries;
+        bool complete = false;
+        QString note;
+    };
+    Scan runnerScan(const QString &databasePath);
+
     QVector<ProcessEntry> indexed(bool *rebuilt = nullptr);
 
     QScopedPointer<QTemporaryDir> dir;
@@ -240,6 +266,199 @@ void TestRecordingIndex::hugeProcessTimesAddUp()
         QCOMPARE(entries.at(i).durationSeconds, Huge);
         QCOMPARE(entries.at(i).start, modified.addSecs(-qint64(3 - i) * Huge));
     }
+TestRecordingIndex::Scan TestRecordingIndex::runnerScan(const QString &databasePath)
+{
+    IndexRunner runner(databasePath);
+    QSignalSpy finished(&runner, &IndexRunner::finished);
+    runner.start(folder);
+    if (!finished.wait(20000))
+        return {};
+    const QList<QVariant> result = finished.first();
+    return {result.at(0).value<QVector<ProcessEntry>>(), result.at(1).toBool(),
+        result.at(2).toString()};
+}
+
+// A FIFO would block the open and /dev/zero would never end: both are listed with
+// their error, and the scan ends.
+void TestRecordingIndex::specialFilesAreListedUnread()
+{
+    const QStringList special = RecordingFolder::writeSpecialFiles(folder);
+    if (special.isEmpty())
+        QSKIP("no FIFOs or /dev/zero on this system");
+    const Scan scan = runnerScan(database);
+    QVERIFY(scan.complete);
+    QCOMPARE(scan.entries.size(), 5);
+    for (const QString &name : special) {
+        const auto found = std::find_if(scan.entries.cbegin(), scan.entries.cend(),
+            [&](const ProcessEntry &entry) { return entry.fileName == name; });
+        QVERIFY2(found != scan.entries.cend(), qPrintable(name));
+        QCOMPARE(found->error, QStringLiteral("not a regular file"));
+    }
+    QCOMPARE(scan.note, QString());
+}
+
+// Another program holds the index: nothing is moved aside or deleted, the list is
+// still complete (read from the folder) and says why, and once the lock is gone the
+// index is used again.
+void TestRecordingIndex::lockedIndexIsLeftAloneAndTheFolderListed_data()
+{
+    QTest::addColumn<QStringList>("statements");
+    QTest::newRow("write lock") << QStringList {QStringLiteral("BEGIN IMMEDIATE")};
+    QTest::newRow("exclusive locking mode")
+        << QStringList {QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"),
+               QStringLiteral("BEGIN EXCLUSIVE"), QStringLiteral("COMMIT")};
+}
+
+void TestRecordingIndex::lockedIndexIsLeftAloneAndTheFolderListed()
+{
+    QFETCH(QStringList, statements);
+    QCOMPARE(indexed().size(), 3);
+    write(folder, QStringLiteral("2026-05-03_10-00-00_C04-7.acp"), RecordingFolder::charge(5, 300));
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
+        other.setDatabaseName(database);
+        QVERIFY(other.open());
+        for (const QString &statement : statements) {
+            QSqlQuery query(other);
+            QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
+        }
+        QStringList held;
+        for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+            if (QFile::exists(database + suffix))
+                held << database + suffix;
+        }
+        RecordingIndex index(database);
+        QVERIFY(!index.open());
+        QCOMPARE(index.status(), RecordingIndex::Busy);
+
+        const Scan scan = runnerScan(database);
+        QVERIFY(scan.complete);
+        QCOMPARE(scan.entries.size(), 4);
+        QVERIFY2(
+            scan.note.contains(QStringLiteral("in use by another program")), qPrintable(scan.note));
+        QVERIFY(!QFile::exists(database + QLatin1String(".corrupt")));
+        QVERIFY(QFile::exists(database));
+        for (const QString &file : qAsConst(held))
+            QVERIFY2(QFile::exists(file), qPrintable(file));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    const Scan scan = runnerScan(database);
+    QCOMPARE(scan.note, QString());
+    QCOMPARE(chargesOf(scan.entries).value(QStringLiteral("2026-05-03_10-00-00_C04-7.acp#1")), 300);
+}
+
+// An index on a disk that became read-only: deleted recordings leave the list, new
+// ones join it, and the status line says that the folder was read directly.
+void TestRecordingIndex::readOnlyIndexListsTheFolder()
+{
+    const QString mount = dir->filePath(QStringLiteral("ro"));
+    QVERIFY(QDir().mkpath(mount));
+    if (QProcess::execute(QStringLiteral("mount"),
+            {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                QStringLiteral("size=4m"), QStringLiteral("tmpfs"), mount})
+        != 0)
+        QSKIP("cannot mount a file system here (needs root)");
+    const auto unmount = qScopeGuard([&] {
+        QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), mount});
+    });
+    database = QDir(mount).filePath(QStringLiteral("recordings-index.sqlite"));
+    QCOMPARE(indexed().size(), 3);
+    QCOMPARE(QProcess::execute(QStringLiteral("mount"),
+                 {QStringLiteral("-o"), QStringLiteral("remount,ro"), mount}),
+        0);
+    QVERIFY(QFile::remove(QDir(folder).filePath(QStringLiteral("2026-05-01_14-30-05_C04-7.acp"))));
+    write(folder, QStringLiteral("2026-05-03_10-00-00_C04-7.acp"), RecordingFolder::charge(5, 300));
+
+    const Scan scan = runnerScan(database);
+    QVERIFY(scan.complete);
+    const QMap<QString, int> expected {{QStringLiteral("2026-05-02_09-00-00_C04-7.acp#1"), 700},
+        {QStringLiteral("2026-05-02_09-00-00_C04-7.acp#2"), 400},
+        {QStringLiteral("2026-05-03_10-00-00_C04-7.acp#1"), 300}};
+    QCOMPARE(chargesOf(scan.entries), expected);
+    QVERIFY2(
+        scan.note.startsWith(QStringLiteral("Listed from the folder: the index cannot be used")),
+        qPrintable(scan.note));
+}
+
+void TestRecordingIndex::indexThatCannotBeCreatedListsTheFolder()
+{
+    // A regular file where the index's folder should be: nobody, root included, can
+    // make the folder.
+    write(dir->path(), QStringLiteral("blocker"), {});
+    const Scan scan = runnerScan(dir->filePath(QStringLiteral("blocker/index.sqlite")));
+    QVERIFY(scan.complete);
+    QCOMPARE(scan.entries.size(), 3);
+    QCOMPARE(scan.entries.first().chargeMah, 1500);
+    QVERIFY2(scan.note.contains(QStringLiteral("cannot create the folder")), qPrintable(scan.note));
+}
+
+// A name from another system, not valid UTF-8: listed, shown, and opened again by the
+// name the list holds.
+void TestRecordingIndex::nonUtf8NameIsListedAndReadAgain()
+{
+    const QByteArray name = "2026-05-05_10-00-00_caf\xe9.acp";
+    const QByteArray path = QFile::encodeName(folder) + '/' + name;
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    QVERIFY(fd >= 0);
+    // QTemporaryDir cannot see the name to remove it.
+    const auto remove = qScopeGuard([&] { ::unlink(path.constData()); });
+    for (const QString &line : RecordingFolder::charge(6, 321)) {
+        const QByteArray bytes = line.toLatin1() + "\r\n";
+        QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+    }
+    ::close(fd);
+
+    const QVector<ProcessEntry> entries = indexed();
+    QCOMPARE(entries.size(), 4);
+    const ProcessEntry &odd = entries.last();
+    QVERIFY2(odd.isReadable(), qPrintable(odd.error));
+    QCOMPARE(odd.chargeMah, 321);
+    QCOMPARE(NativeFileName::encode(odd.fileName), name);
+    QCOMPARE(NativeFileName::displayName(odd.fileName),
+        QStringLiteral("2026-05-05_10-00-00_caf\uFFFD.acp"));
+    // The name survives the database: a second update reads nothing again.
+    QCOMPARE(indexed().last().fileName, odd.fileName);
+}
+
+// Far beyond any charge (a sparse file: no disk space is used): listed with a note,
+// never read.
+void TestRecordingIndex::oversizedRecordingIsListedWithANote()
+{
+    const QString name = QStringLiteral("2026-05-06_10-00-00_C04-7.acp");
+    QFile huge(QDir(folder).filePath(name));
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    QVERIFY(huge.resize(RecordingIndex::MaxRecordingBytes + 1));
+    huge.close();
+    const QVector<ProcessEntry> entries = indexed();
+    QCOMPARE(entries.size(), 4);
+    QCOMPARE(entries.last().fileName, name);
+    QCOMPARE(entries.last().error, QStringLiteral("larger than 2048 MiB, not read"));
+}
+
+// The second process of a file alone, as the tool's CSV export writes those lines.
+void TestRecordingIndex::oneProcessIsExportedAsCsv()
+{
+    const ProcessEntry discharge = indexed().at(2);
+    QByteArray csv;
+    QBuffer output(&csv);
+    QVERIFY(output.open(QIODevice::WriteOnly));
+    const RecordingCsv::Result result = RecordedProcess::writeCsv(folder, discharge, &output);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.rows, 8);
+    QByteArray expected;
+    QBuffer expectedOutput(&expected);
+    QVERIFY(expectedOutput.open(QIODevice::WriteOnly));
+    QByteArray lines;
+    for (const QString &line : RecordingFolder::discharge(8, 400))
+        lines += line.toLatin1() + "\r\n";
+    QBuffer input(&lines);
+    QVERIFY(input.open(QIODevice::ReadOnly));
+    QVERIFY(RecordingCsv::write(&input, &expectedOutput).ok);
+    QCOMPARE(csv, expected);
+
+    QFile::remove(QDir(folder).filePath(discharge.fileName));
+    QVERIFY(!RecordedProcess::writeCsv(folder, discharge, &output).ok);
 }
 
 QTEST_GUILESS_MAIN(TestRecordingIndex)

@@ -1,3 +1,4 @@
+#include "nativefilename.h"
 #include "packhistorymodel.h"
 #include "packhistoryview.h"
 #include "processchart.h"
@@ -12,9 +13,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -47,10 +52,15 @@ private slots:
     void secondOpeningUsesTheIndex();
     void chartIsSavedAsPicture();
     void replayAsksForTheSelectedProcess();
+    void specialFilesDoNotHoldUpTheWindow();
+    void growingRecordingUpdatesItsRowAndChart();
+    void longProcessIsChartedThinned();
+    void unusableIndexIsNamedInTheStatusLine();
+    void nonUtf8NameIsListedAndCharted();
 
 private:
     RecordingsWindow *openWindow();
-    void select(const QVector<QPair<QString, int>> &processes);
+    bool select(const QVector<QPair<QString, int>> &processes);
 
     QScopedPointer<QTemporaryDir> dir;
     QString folder;
@@ -95,8 +105,10 @@ RecordingsWindow *TestRecordingsWindow::openWindow()
     return window.data();
 }
 
-void TestRecordingsWindow::select(const QVector<QPair<QString, int>> &processes)
+// Selects the processes and waits until the chart, read in the background, shows them.
+bool TestRecordingsWindow::select(const QVector<QPair<QString, int>> &processes)
 {
+    QSignalSpy charted(window.data(), &RecordingsWindow::chartUpdated);
     QItemSelection selection;
     for (const auto &process : processes) {
         const int row = window->listModel()->rowOf(process.first, process.second);
@@ -106,6 +118,7 @@ void TestRecordingsWindow::select(const QVector<QPair<QString, int>> &processes)
     }
     window->processView()->selectionModel()->select(
         selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    return !charted.isEmpty() || charted.wait(10000);
 }
 
 void TestRecordingsWindow::listShowsEveryProcess()
@@ -136,7 +149,7 @@ void TestRecordingsWindow::selectedProcessIsCharted()
         qPrintable(QStringLiteral("%1 of %2")
                        .arg(window->plot()->axisRect()->width())
                        .arg(window->plot()->width())));
-    select({{firstCharge, 1}});
+    QVERIFY(select({{firstCharge, 1}}));
     ProcessChart *chart = window->chart();
     QCOMPARE(chart->voltageGraphs().size(), 1);
     QCOMPARE(chart->voltageGraphs().first()->data()->size(), 40);
@@ -148,7 +161,7 @@ void TestRecordingsWindow::selectedProcessIsCharted()
     QVERIFY(chart->voltageAxis()->range().size() < 2.0);
 
     // The second process of a file is charted from its own first line.
-    select({{chargeThenDischarge, 2}});
+    QVERIFY(select({{chargeThenDischarge, 2}}));
     QCOMPARE(chart->voltageGraphs().size(), 1);
     QCOMPARE(chart->voltageGraphs().first()->data()->size(), 12);
     QCOMPARE(chart->timeAxis()->range().upper, 60.0);
@@ -158,8 +171,8 @@ void TestRecordingsWindow::selectedProcessIsCharted()
 void TestRecordingsWindow::severalSelectedAreOverlaid()
 {
     QVERIFY(openWindow());
-    select(
-        {{firstCharge, 1}, {chargeThenDischarge, 1}, {QStringLiteral("2026-05-03_noise.acp"), 1}});
+    QVERIFY(select(
+        {{firstCharge, 1}, {chargeThenDischarge, 1}, {QStringLiteral("2026-05-03_noise.acp"), 1}}));
     ProcessChart *chart = window->chart();
     // The unreadable file has nothing to chart.
     QCOMPARE(chart->voltageGraphs().size(), 2);
@@ -173,7 +186,7 @@ void TestRecordingsWindow::severalSelectedAreOverlaid()
 void TestRecordingsWindow::cellVoltagesFollowTheCheckBox()
 {
     QVERIFY(openWindow());
-    select({{firstCharge, 1}});
+    QVERIFY(select({{firstCharge, 1}}));
     auto *cells = window->findChild<QCheckBox *>(QStringLiteral("cellsCheck"));
     QVERIFY(cells);
     cells->setChecked(true);
@@ -267,7 +280,7 @@ void TestRecordingsWindow::chartIsSavedAsPicture()
         !window->saveChartPicture(dir->filePath(QStringLiteral("none.png")), {640, 400}, &error));
     QCOMPARE(error, QStringLiteral("Select a process to chart first."));
 
-    select({{firstCharge, 1}});
+    QVERIFY(select({{firstCharge, 1}}));
     QVERIFY(save->isEnabled());
     const QString png = dir->filePath(QStringLiteral("charge.png"));
     QVERIFY2(window->saveChartPicture(png, {640, 400}, &error), qPrintable(error));
@@ -289,7 +302,7 @@ void TestRecordingsWindow::chartIsSavedAsPicture()
     QVERIFY(content.contains(QStringLiteral("viewBox=\"0 0 800 500\"")));
     QVERIFY(content.contains(QStringLiteral("<title>2026-05-01 14:30 · Charge 4×LiFe · 0:03:15")));
 
-    select({{firstCharge, 1}, {chargeThenDischarge, 1}});
+    QVERIFY(select({{firstCharge, 1}, {chargeThenDischarge, 1}}));
     QVERIFY2(window->saveChartPicture(svg, {800, 500}, &error), qPrintable(error));
     // The picture is written anew, as a new file.
     QFile overlay(svg);
@@ -308,7 +321,7 @@ void TestRecordingsWindow::replayAsksForTheSelectedProcess()
     QVERIFY(openWindow());
     auto *replay = window->findChild<QPushButton *>(QStringLiteral("replayButton"));
     QVERIFY(!replay->isEnabled());
-    select({{chargeThenDischarge, 2}});
+    QVERIFY(select({{chargeThenDischarge, 2}}));
     QVERIFY(replay->isEnabled());
     QSignalSpy requested(window.data(), &RecordingsWindow::replayRequested);
     replay->click();
@@ -316,6 +329,118 @@ void TestRecordingsWindow::replayAsksForTheSelectedProcess()
     QCOMPARE(requested.first().at(0).toString(), QDir(folder).filePath(chargeThenDischarge));
     QCOMPARE(requested.first().at(1).toLongLong(), qint64(31));
     QCOMPARE(requested.first().at(2).toLongLong(), qint64(42));
+}
+
+// A FIFO and a link to /dev/zero: the list shows them as unreadable, and the window
+// closes with no scan left behind.
+void TestRecordingsWindow::specialFilesDoNotHoldUpTheWindow()
+{
+    const QStringList special = RecordingFolder::writeSpecialFiles(folder);
+    if (special.isEmpty())
+        QSKIP("no FIFOs or /dev/zero on this system");
+    QVERIFY(openWindow());
+    for (const QString &name : special) {
+        const int row = window->listModel()->rowOf(name, 1);
+        QVERIFY2(row >= 0, qPrintable(name));
+        QCOMPARE(window->listModel()->entry(row).error, QStringLiteral("not a regular file"));
+    }
+    QVERIFY(select({{special.first(), 1}, {special.last(), 1}}));
+    QVERIFY(window->chart()->voltageGraphs().isEmpty());
+    window->close();
+    QVERIFY(!window->isIndexing());
+    QVERIFY(!window->isChartLoading());
+}
+
+// A process still being recorded: without any call from outside, its row and its
+// open chart catch up with the lines written since.
+void TestRecordingsWindow::growingRecordingUpdatesItsRowAndChart()
+{
+    const QString growing = QStringLiteral("2026-05-04_10-00-00_C04-7.acp");
+    QStringList lines = RecordingFolder::charge(60, 900);
+    const QStringList early = lines.mid(0, 8);
+    write(folder, growing, early);
+    QVERIFY(openWindow());
+    const ProcessEntry before = window->listModel()->entry(window->listModel()->rowOf(growing, 1));
+    QCOMPARE(before.durationSeconds, 35);
+    QCOMPARE(before.ending(), ProcessEntry::Unfinished);
+    QVERIFY(select({{growing, 1}}));
+    QCOMPARE(window->chart()->voltageGraphs().first()->data()->size(), 8);
+
+    QSignalSpy charted(window.data(), &RecordingsWindow::chartUpdated);
+    write(folder, growing, lines);
+    QVERIFY(charted.wait(3 * RecordingsWindow::FollowInterval + 10000));
+    const ProcessEntry after = window->listModel()->entry(window->listModel()->rowOf(growing, 1));
+    QCOMPARE(after.durationSeconds, 295);
+    QCOMPARE(after.ending(), ProcessEntry::Completed);
+    QCOMPARE(window->chart()->voltageGraphs().first()->data()->size(), 60);
+    QCOMPARE(window->chart()->timeAxis()->range().upper, 295.0);
+}
+
+// A process far longer than the chart is wide: its chart holds a bounded number of
+// points, from its first line to its last, with its highest and lowest voltage.
+void TestRecordingsWindow::longProcessIsChartedThinned()
+{
+    const QString longCharge = QStringLiteral("2026-05-05_10-00-00_C04-7.acp");
+    const int lines = 20000; // 5 s apart: the charger's time field counts to 99999 s
+    QStringList charge = RecordingFolder::realisticCharge(lines, 4, 3);
+    // One short spike that must stay visible however thin the chart is.
+    charge[lines / 3] = StatusLines::withField(charge.at(lines / 3), 2, QStringLiteral("16900"));
+    write(folder, longCharge, charge);
+    QVERIFY(openWindow());
+    QVERIFY(select({{longCharge, 1}}));
+    const QSharedPointer<QCPGraphDataContainer> voltage
+        = window->chart()->voltageGraphs().first()->data();
+    QVERIFY2(voltage->size() < lines / 2, qPrintable(QString::number(voltage->size())));
+    QCOMPARE(voltage->constBegin()->key, 0.0);
+    QCOMPARE((voltage->constEnd() - 1)->key, 5.0 * (lines - 1));
+    bool found = false;
+    const QCPRange range = voltage->valueRange(found);
+    QVERIFY(found);
+    QCOMPARE(range.upper, 16.9);
+}
+
+void TestRecordingsWindow::unusableIndexIsNamedInTheStatusLine()
+{
+    write(dir->path(), QStringLiteral("blocker"), {});
+    database = dir->filePath(QStringLiteral("blocker/index.sqlite"));
+    QVERIFY(openWindow());
+    QCOMPARE(window->listModel()->rowCount(), 4);
+    auto *status = window->findChild<QLabel *>(QStringLiteral("statusLabel"));
+    QVERIFY(status);
+    QVERIFY2(status->text().contains(QStringLiteral("Listed from the folder")),
+        qPrintable(status->text()));
+    QCOMPARE(status->text().contains(window->indexNote()), true);
+}
+
+// A name from another system that is not valid UTF-8: shown with U+FFFD for its odd
+// byte, and its chart read from the file by the name the list holds.
+void TestRecordingsWindow::nonUtf8NameIsListedAndCharted()
+{
+    const QByteArray path = QFile::encodeName(folder) + "/2026-05-05_10-00-00_caf\xe9.acp";
+    QFile file;
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    QVERIFY(fd >= 0);
+    QVERIFY(file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+    for (const QString &line : RecordingFolder::charge(6, 321))
+        file.write(line.toLatin1() + "\r\n");
+    file.close();
+    // QTemporaryDir cannot see the name to remove it.
+    const auto remove = qScopeGuard([&] { ::unlink(path.constData()); });
+
+    QVERIFY(openWindow());
+    QCOMPARE(window->listModel()->rowCount(), 5);
+    const int row = window->listModel()->rowOf(
+        NativeFileName::decode(path.mid(path.lastIndexOf('/') + 1)), 1);
+    QVERIFY(row >= 0);
+    const QModelIndex odd = window->listModel()->index(row, 0);
+    QCOMPARE(odd.siblingAtColumn(ProcessListModel::FileColumn).data().toString(),
+        QStringLiteral("2026-05-05_10-00-00_caf\uFFFD.acp"));
+    QCOMPARE(odd.siblingAtColumn(ProcessListModel::ChargeColumn).data().toString(),
+        QStringLiteral("321"));
+    QSignalSpy charted(window.data(), &RecordingsWindow::chartUpdated);
+    window->processView()->selectRow(window->filterModel()->mapFromSource(odd).row());
+    QVERIFY(charted.wait(10000));
+    QCOMPARE(window->chart()->voltageGraphs().first()->data()->size(), 6);
 }
 
 QTEST_MAIN(TestRecordingsWindow)

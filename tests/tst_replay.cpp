@@ -1,6 +1,7 @@
 #include "maindialog.h"
 #include "processrecorder.h"
 #include "ptypair.h"
+#include "recordingfolder.h"
 #include "settingskeys.h"
 #include "statuslines.h"
 #include "testsupport.h"
@@ -124,6 +125,7 @@ private slots:
     void refusedWhileConnected();
     void oneProcessOfAFile();
     void unreadableFileIsRefused();
+    void specialFileIsRefused();
     void demoWaitsForTheReplay();
 
 private:
@@ -335,8 +337,8 @@ void TestReplay::oneProcessOfAFile()
     const QString path = writeRecording(QStringLiteral("second-only"), lines);
     MainDialog window;
     QVERIFY(window.startReplay(path, ReplayClock::Fastest, 8, 16));
-    QCOMPARE(window.recordingReplay().lineCount(), 9);
     QTRY_COMPARE(window.recordingReplay().state(), RecordingReplay::Finished);
+    QCOMPARE(window.recordingReplay().linesPlayed(), 9);
     QCOMPARE(window.record().toString(), StatusLines::parsed(lines.last()).toString());
     QCOMPARE(window.sampleHistory().size(), 9);
     QVERIFY(boxText(window).contains(QStringLiteral("Process completed.")));
@@ -355,6 +357,22 @@ void TestReplay::unreadableFileIsRefused()
     QVERIFY(!window.startReplay(empty, 60));
     QCOMPARE(window.recordingReplay().state(), RecordingReplay::Idle);
     QCOMPARE(statusText(window), QStringLiteral("Not connected."));
+}
+
+// A FIFO would block the open and /dev/zero would never end: both are refused at once,
+// with the reason.
+void TestReplay::specialFileIsRefused()
+{
+    const QStringList special = RecordingFolder::writeSpecialFiles(dir.path());
+    if (special.isEmpty())
+        QSKIP("no FIFOs or /dev/zero on this system");
+    for (const QString &name : special) {
+        RecordingReplay replay;
+        QVERIFY(!replay.load(dir.filePath(name)));
+        QCOMPARE(replay.errorString(),
+            QStringLiteral("Cannot open %1: not a regular file").arg(dir.filePath(name)));
+        QCOMPARE(replay.state(), RecordingReplay::Idle);
+    }
 }
 
 void TestReplay::demoWaitsForTheReplay()

@@ -35,6 +35,7 @@ public:
 
     // Replaces what the plot shows and fits every axis to the data.
     void setProcesses(const QVector<Process> &processes);
+    const QVector<Process> &processes() const { return m_processes; }
     void clear();
 
     // Shows or hides the per-cell voltages (on an axis of their own) and refits.

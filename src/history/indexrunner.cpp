@@ -1,12 +1,14 @@
 #include "indexrunner.h"
 
-#include "recordingindex.h"
+#include "folderlisting.h"
+#include "indexjob.h"
 
 #include <QThread>
 
 IndexRunner::IndexRunner(const QString &databasePath, QObject *parent)
     : QObject(parent)
     , m_databasePath(databasePath)
+    , m_listing(std::make_shared<FolderListing>())
 {
     qRegisterMetaType<QVector<ProcessEntry>>();
 }
@@ -18,50 +20,52 @@ IndexRunner::~IndexRunner()
 
 void IndexRunner::start(const QString &folder)
 {
-    if (m_thread) {
+    if (m_job) {
         m_pendingFolder = folder;
         return;
     }
-    m_stop = false;
-    m_thread = QThread::create([this, folder] { run(folder); });
-    connect(m_thread, &QThread::finished, this, &IndexRunner::threadFinished);
-    m_thread->start(QThread::LowPriority);
+    auto *job = new IndexJob(m_databasePath, folder, m_listing);
+    QThread *thread = QThread::create([job] { job->run(); });
+    const int generation = ++m_generation;
+    // Emitted in the worker thread, so queued into this one.
+    connect(job, &IndexJob::progress, this, &IndexRunner::progress);
+    connect(job, &IndexJob::finished, this,
+        [this, generation](const QVector<ProcessEntry> &entries, bool complete,
+            const QString &note) { jobFinished(generation, entries, complete, note); });
+    connect(thread, &QThread::finished, job, &QObject::deleteLater);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    m_job = job;
+    m_thread = thread;
+    thread->start(QThread::LowPriority);
 }
 
 void IndexRunner::stop()
 {
-    if (!m_thread)
+    if (!m_job)
         return;
     m_pendingFolder.clear();
-    m_stop = true;
-    m_thread->wait();
-    delete m_thread;
+    ++m_generation;
+    disconnect(m_job, nullptr, this, nullptr);
+    m_job->requestStop();
+    // The worker checks its stop flag at every line it reads, so it normally ends at
+    // once; then nothing is left for the event loop to clean up.
+    if (m_thread && m_thread->wait(StopWaitMs)) {
+        delete m_job;
+        delete m_thread;
+    }
+    m_job = nullptr;
     m_thread = nullptr;
 }
 
-void IndexRunner::run(const QString &folder)
+void IndexRunner::jobFinished(
+    int generation, const QVector<ProcessEntry> &entries, bool complete, const QString &note)
 {
-    RecordingIndex index(m_databasePath);
-    m_complete = false;
-    m_result.clear();
-    if (!index.open())
+    if (generation != m_generation)
         return;
-    const auto report = [this](int done, int total) {
-        QMetaObject::invokeMethod(
-            this, [this, done, total] { emit progress(done, total); }, Qt::QueuedConnection);
-    };
-    m_complete = index.update(folder, report, &m_stop);
-    m_result = index.entries();
-}
-
-void IndexRunner::threadFinished()
-{
-    // stop() may have deleted the thread already; then nobody waits for the result.
-    if (!m_thread || !m_thread->isFinished())
-        return;
-    delete m_thread;
+    // The thread ends right after this signal and deletes itself and the job.
+    m_job = nullptr;
     m_thread = nullptr;
-    emit finished(m_result, m_complete);
+    emit finished(entries, complete, note);
     if (!m_pendingFolder.isEmpty()) {
         const QString folder = m_pendingFolder;
         m_pendingFolder.clear();

@@ -2,6 +2,18 @@
 
 #include "tervox3data.h"
 
+bool ProcessEntry::operator==(const ProcessEntry &other) const
+{
+    return fileName == other.fileName && process == other.process && error == other.error
+        && start == other.start && mode == other.mode && cellType == other.cellType
+        && cellCount == other.cellCount && durationSeconds == other.durationSeconds
+        && chargeMah == other.chargeMah && energyWh == other.energyWh
+        && hasTemperature == other.hasTemperature && maxTemperature == other.maxTemperature
+        && hasCells == other.hasCells && cellSpread == other.cellSpread
+        && finalInternalResistance == other.finalInternalResistance && endMarker == other.endMarker
+        && firstLine == other.firstLine && lastLine == other.lastLine && label == other.label;
+}
+
 ProcessEntry::Ending ProcessEntry::ending() const
 {
     switch (endMarker) {

@@ -38,6 +38,8 @@ public:
     QString label; // the pack, as the user named it
 
     bool isReadable() const { return error.isEmpty(); }
+    bool operator==(const ProcessEntry &other) const;
+    bool operator!=(const ProcessEntry &other) const { return !(*this == other); }
     Ending ending() const;
     // "4S LiPo"
     QString packText() const;

@@ -1,5 +1,6 @@
 #include "processlistmodel.h"
 
+#include "nativefilename.h"
 #include "packlabels.h"
 #include "processsummary.h"
 #include "tervox3data.h"
@@ -65,7 +66,8 @@ QVariant ProcessListModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole: return display(entry, index.column());
     case Qt::EditRole: return index.column() == LabelColumn ? entry.label : QVariant();
     case SortRole: return sortValue(entry, index.column());
-    case Qt::ToolTipRole: return entry.isReadable() ? entry.fileName : entry.error;
+    case Qt::ToolTipRole:
+        return entry.isReadable() ? NativeFileName::displayName(entry.fileName) : entry.error;
     case Qt::TextAlignmentRole:
         if (index.column() >= DurationColumn && index.column() <= SpreadColumn)
             return int(Qt::AlignRight | Qt::AlignVCenter);
@@ -80,7 +82,7 @@ QVariant ProcessListModel::display(const ProcessEntry &entry, int column) const
     if (column == StartColumn)
         return locale.toString(entry.start, QStringLiteral("yyyy-MM-dd HH:mm"));
     if (column == FileColumn)
-        return entry.fileName;
+        return NativeFileName::displayName(entry.fileName);
     if (!entry.isReadable())
         return column == EndingColumn ? tr("Unreadable: %1").arg(entry.error) : QVariant();
     switch (column) {

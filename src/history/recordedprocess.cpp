@@ -1,41 +1,59 @@
 #include "recordedprocess.h"
 
-#include "recordingprocesses.h"
 #include "recordingreader.h"
+#include "recordthinner.h"
+#include "regularfile.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryFile>
 
-QVector<Tervox3Data> RecordedProcess::records(const QString &folder, const ProcessEntry &entry)
+QVector<Tervox3Data> RecordedProcess::chartRecords(
+    const QString &folder, const ProcessEntry &entry, const std::atomic<bool> *stop)
 {
-    QFile file(QDir(folder).filePath(entry.fileName));
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!RegularFile::open(file, QDir(folder).filePath(entry.fileName)))
         return {};
     RecordingReader reader(&file);
-    const QVector<RecordingProcesses::Process> processes
-        = RecordingProcesses::split(reader, RecordingProcesses::WithRecords);
-    if (entry.process < 1 || entry.process > processes.size())
+    reader.setStopFlag(stop);
+    RecordThinner thinner;
+    // Parsed in place as RecordingProcesses::split does, so the records are the same.
+    Tervox3Data data;
+    while (reader.readLine() && reader.lineNumber() <= entry.lastLine) {
+        if (reader.lineNumber() >= entry.firstLine && !reader.isTruncated()
+            && data.parse(reader.text()))
+            thinner.add(data);
+    }
+    if (reader.hasError())
         return {};
-    return processes.at(entry.process - 1).records;
+    return thinner.records();
 }
 
 RecordingCsv::Result RecordedProcess::writeCsv(
     const QString &folder, const ProcessEntry &entry, QIODevice *output)
 {
-    QFile file(QDir(folder).filePath(entry.fileName));
-    if (!file.open(QIODevice::ReadOnly)) {
-        RecordingCsv::Result result;
-        result.error = file.errorString();
-        return result;
+    RecordingCsv::Result failed;
+    QFile file;
+    if (!RegularFile::open(file, QDir(folder).filePath(entry.fileName), &failed.error))
+        return failed;
+    // The process's lines go to a temporary file rather than to memory, so that a
+    // process of millions of lines exports at a bounded cost.
+    QTemporaryFile lines;
+    if (!lines.open()) {
+        failed.error = lines.errorString();
+        return failed;
     }
     RecordingReader reader(&file);
-    QByteArray lines;
-    while (reader.readLine() && reader.lineNumber() <= entry.lastLine) {
+    bool copied = true;
+    while (copied && reader.readLine() && reader.lineNumber() <= entry.lastLine) {
         if (reader.lineNumber() >= entry.firstLine)
-            lines += QByteArray(reader.line().data(), reader.line().size()) + "\r\n";
+            copied
+                = lines.write(QByteArray(reader.line().data(), reader.line().size()) + "\r\n") >= 0;
     }
-    QBuffer buffer(&lines);
-    buffer.open(QIODevice::ReadOnly);
-    return RecordingCsv::write(&buffer, output);
+    if (!copied || !lines.flush() || reader.hasError()) {
+        failed.error = reader.hasError() ? reader.errorString() : lines.errorString();
+        return failed;
+    }
+    lines.seek(0);
+    return RecordingCsv::write(&lines, output);
 }

@@ -7,6 +7,8 @@
 
 #include <QVector>
 
+#include <atomic>
+
 class QIODevice;
 
 // What a chart or an export needs of one listed process, read again from its
@@ -14,8 +16,12 @@ class QIODevice;
 class RecordedProcess
 {
 public:
-    // Empty when the file cannot be read or has no such process.
-    static QVector<Tervox3Data> records(const QString &folder, const ProcessEntry &entry);
+    // The records of the process as a chart needs them, thinned by RecordThinner while
+    // the file is read line by line, so a recording of any length costs bounded
+    // memory. Empty when the file cannot be read, has no such process or stop became
+    // true.
+    static QVector<Tervox3Data> chartRecords(
+        const QString &folder, const ProcessEntry &entry, const std::atomic<bool> *stop = nullptr);
 
     // The lines from entry.firstLine to entry.lastLine as RecordingCsv writes them.
     static RecordingCsv::Result writeCsv(

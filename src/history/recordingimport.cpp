@@ -1,5 +1,7 @@
 #include "recordingimport.h"
 
+#include "regularfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +20,8 @@ bool RecordingImport::isRecording(const QString &path)
 QString RecordingImport::copyInto(const QString &folder, const QString &source, QString *error)
 {
     const QFileInfo from(source);
-    if (!from.isFile()) {
+    // A FIFO or a device would make the copy wait or never end.
+    if (!RegularFile::isRegular(source)) {
         *error = tr("%1 is not a file").arg(source);
         return QString();
     }

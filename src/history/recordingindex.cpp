@@ -1,23 +1,37 @@
 #include "recordingindex.h"
 
+#include "nativefilename.h"
 #include "packlabels.h"
 #include "recordingprocesses.h"
 #include "recordingreader.h"
+#include "regularfile.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QUuid>
 
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+
 namespace {
 
 // Raised whenever the tables change, so that an older index is rebuilt.
 constexpr int SchemaVersion = 1;
+
+// How long a statement waits for another connection's lock; a scan that still finds
+// the index busy lists the folder directly and tries the index again at its next run.
+constexpr int BusyTimeoutMs = 2000;
+// The list shown while the window opens must not wait for anybody.
+constexpr int CachedReadTimeoutMs = 100;
 
 const char *const CreateFiles = "CREATE TABLE files (name TEXT PRIMARY KEY, size INTEGER, "
                                 "modified INTEGER, labels_modified INTEGER)";
@@ -50,6 +64,21 @@ ProcessEntry unreadable(const QString &fileName, const QString &error, const QDa
     entry.error = error;
     entry.start = modified;
     return entry;
+}
+
+// SQLite's primary result codes that tell the kinds of failure apart; the driver
+// gives them as the native error code (extended codes carry them in the low byte).
+enum SqliteCode { SqliteBusy = 5, SqliteLocked = 6, SqliteCorrupt = 11, SqliteNotADatabase = 26 };
+
+int primaryCode(const QSqlError &error)
+{
+    return error.nativeErrorCode().toInt() & 0xff;
+}
+
+QDateTime modifiedOf(const struct stat &info)
+{
+    return QDateTime::fromMSecsSinceEpoch(
+        qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000);
 }
 
 ProcessEntry entryOf(
@@ -111,43 +140,96 @@ QString RecordingIndex::defaultPath()
 
 bool RecordingIndex::open()
 {
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    m_db.setDatabaseName(m_path);
-    // The window's list and a scan may meet on the same file.
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-    if (m_db.open() && usable())
-        return true;
-    qWarning() << "recordings index unusable, rebuilding:" << m_path << m_db.lastError().text();
-    m_db.close();
-    moveAside();
-    m_rebuilt = true;
-    if (!m_db.open()) {
-        fail(m_db.lastError().text());
+    if (!QDir().mkpath(QFileInfo(m_path).absolutePath())) {
+        m_status = Unavailable;
+        fail(tr("cannot create the folder %1").arg(QFileInfo(m_path).absolutePath()));
         return false;
     }
-    return createSchema();
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    m_db.setDatabaseName(m_path);
+    // The window's list, a scan and another monitor may meet on the same file.
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+    Health health = m_db.open() ? check() : healthOf(m_db.lastError());
+    if (health == Corrupt) {
+        qWarning() << "recordings index corrupt, rebuilding:" << m_path << m_error;
+        m_db.close();
+        moveAside();
+        m_rebuilt = true;
+        health = m_db.open() ? check() : healthOf(m_db.lastError());
+    }
+    m_status = health == Healthy ? Ready : health == Locked ? Busy : Unavailable;
+    return m_status == Ready;
 }
 
-bool RecordingIndex::usable()
+// Reads the whole file once (quick_check) and makes sure it can be written, so that
+// every kind of trouble shows here rather than half-way through an update.
+RecordingIndex::Health RecordingIndex::check()
 {
-    if (pragma(QStringLiteral("quick_check")) != QLatin1String("ok"))
-        return false;
-    const int version = pragma(QStringLiteral("user_version")).toInt();
-    if (version == 0 && m_db.tables().isEmpty())
-        return createSchema();
-    // Commits need not wait for the disk: a transaction lost in a crash is only a
-    // file to read again.
-    return version == SchemaVersion && pragma(QStringLiteral("journal_mode=WAL")).isValid()
-        && exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    QSqlError error;
+    const QVariant verdict = pragma(QStringLiteral("quick_check"), &error);
+    if (!verdict.isValid())
+        return healthOf(error);
+    if (verdict != QLatin1String("ok")) {
+        fail(verdict.toString());
+        return Corrupt;
+    }
+    const int version = pragma(QStringLiteral("user_version"), &error).toInt();
+    if (error.isValid())
+        return healthOf(error);
+    if (version != SchemaVersion && !recreateSchema())
+        return healthOf(m_lastError);
+    // Commits need not wait for the disk: a transaction lost in a crash is only a file
+    // to read again. WAL lets the window read while a scan writes.
+    pragma(QStringLiteral("journal_mode=WAL"));
+    exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    // A write that changes nothing tells a read-only file or disk, and a lock held by
+    // another connection, before any recording is read.
+    QSqlQuery probe(m_db);
+    if (!probe.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return healthOf(probe.lastError());
+    probe.exec(QStringLiteral("ROLLBACK"));
+    return Healthy;
 }
 
-QVariant RecordingIndex::pragma(const QString &statement)
+RecordingIndex::Health RecordingIndex::healthOf(const QSqlError &error) const
+{
+    switch (primaryCode(error)) {
+    case SqliteCorrupt:
+    case SqliteNotADatabase: return Corrupt;
+    case SqliteBusy:
+    case SqliteLocked: return Locked;
+    // Read-only, impossible to open or create, a full disk: nothing this index can mend.
+    default: return Unwritable;
+    }
+}
+
+// An index of an older layout (or an empty file) is made anew inside the same file,
+// so that another connection to it is never cut off.
+bool RecordingIndex::recreateSchema()
+{
+    if (!m_db.transaction()) {
+        noteFailure(m_db.lastError());
+        return false;
+    }
+    const bool done = exec(QStringLiteral("DROP TABLE IF EXISTS processes"))
+        && exec(QStringLiteral("DROP TABLE IF EXISTS files")) && createSchema();
+    if (done && m_db.commit())
+        return true;
+    if (done)
+        noteFailure(m_db.lastError());
+    m_db.rollback();
+    return false;
+}
+
+QVariant RecordingIndex::pragma(const QString &statement, QSqlError *error)
 {
     QSqlQuery query(m_db);
-    if (!query.exec(QStringLiteral("PRAGMA ") + statement) || !query.next())
-        return QVariant();
-    return query.value(0);
+    if (query.exec(QStringLiteral("PRAGMA ") + statement) && query.next())
+        return query.value(0);
+    noteFailure(query.lastError());
+    if (error)
+        *error = query.lastError();
+    return QVariant();
 }
 
 bool RecordingIndex::exec(const QString &statement)
@@ -155,27 +237,29 @@ bool RecordingIndex::exec(const QString &statement)
     QSqlQuery query(m_db);
     if (query.exec(statement))
         return true;
-    fail(query.lastError().text());
+    noteFailure(query.lastError());
     return false;
 }
 
 bool RecordingIndex::createSchema()
 {
     return exec(QString::fromLatin1(CreateFiles)) && exec(QString::fromLatin1(CreateProcesses))
-        && exec(QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion))
-        && pragma(QStringLiteral("journal_mode=WAL")).isValid()
-        && exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        && exec(QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion));
 }
 
+// The log and shared memory of a corrupt file go aside with it rather than away: they
+// may hold what another program still needs to look at.
 void RecordingIndex::moveAside()
 {
-    const QString aside = m_path + QLatin1String(".corrupt");
-    QFile::remove(aside);
-    if (QFile::exists(m_path) && !QFile::rename(m_path, aside))
-        QFile::remove(m_path);
-    // The write-ahead log and shared memory belong to the file moved aside.
-    QFile::remove(m_path + QLatin1String("-wal"));
-    QFile::remove(m_path + QLatin1String("-shm"));
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        const QString from = m_path + suffix;
+        const QString aside = m_path + QLatin1String(".corrupt") + suffix;
+        if (!QFile::exists(from))
+            continue;
+        QFile::remove(aside);
+        if (!QFile::rename(from, aside) && suffix.isEmpty())
+            QFile::remove(from);
+    }
 }
 
 void RecordingIndex::fail(const QString &message)
@@ -184,15 +268,49 @@ void RecordingIndex::fail(const QString &message)
     qWarning() << "recordings index:" << message;
 }
 
+void RecordingIndex::noteFailure(const QSqlError &error)
+{
+    m_lastError = error;
+    fail(error.text());
+}
+
 RecordingIndex::FileKey RecordingIndex::keyOf(const QString &path)
 {
-    const QFileInfo file(path);
-    const QFileInfo labels(PackLabels::sidecarPath(path));
     FileKey key;
-    key.size = file.size();
-    key.modified = file.lastModified().toMSecsSinceEpoch();
+    struct stat info
+    {
+    };
+    if (::stat(NativeFileName::encode(path).constData(), &info) == 0) {
+        key.size = info.st_size;
+        key.modified = modifiedOf(info).toMSecsSinceEpoch();
+    }
+    const QFileInfo labels(PackLabels::sidecarPath(path));
     key.labelsModified = labels.exists() ? labels.lastModified().toMSecsSinceEpoch() : 0;
     return key;
+}
+
+QStringList RecordingIndex::recordingNames(const QString &folder)
+{
+    QStringList names;
+    const QByteArray native = NativeFileName::encode(folder);
+    DIR *dir = ::opendir(native.constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (!name.endsWith(".acp") || name == ".acp")
+            continue;
+        struct stat info
+        {
+        };
+        // Anything but a folder is listed: what is not a regular file shows its error.
+        if (::stat((native + '/' + name).constData(), &info) == 0 && S_ISDIR(info.st_mode))
+            continue;
+        names << NativeFileName::decode(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 QHash<QString, RecordingIndex::FileKey> RecordingIndex::storedKeys() const
@@ -211,26 +329,28 @@ QHash<QString, RecordingIndex::FileKey> RecordingIndex::storedKeys() const
 bool RecordingIndex::update(
     const QString &folder, const Progress &progress, const std::atomic<bool> *stop)
 {
-    const QFileInfoList files = QDir(folder).entryInfoList(
-        {QStringLiteral("*.acp")}, QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
-    QHash<QString, FileKey> stored = storedKeys();
-    QSet<QString> present;
-    for (const QFileInfo &file : files)
-        present.insert(file.fileName());
+    const QStringList names = recordingNames(folder);
+    const QHash<QString, FileKey> stored = storedKeys();
+    const QSet<QString> present(names.cbegin(), names.cend());
     for (auto it = stored.constBegin(); it != stored.constEnd(); ++it) {
-        if (!present.contains(it.key()))
-            forget(it.key());
+        if (!present.contains(it.key()) && !forget(it.key()))
+            return false;
     }
-    for (int i = 0; i < files.size(); ++i) {
+    for (int i = 0; i < names.size(); ++i) {
         if (stop && stop->load())
             return false;
-        const QString path = files.at(i).absoluteFilePath();
+        const QString path = QDir(folder).filePath(names.at(i));
         const FileKey key = keyOf(path);
-        const auto known = stored.constFind(files.at(i).fileName());
-        if (known == stored.constEnd() || !(*known == key))
-            store(files.at(i).fileName(), key, readRecording(path));
+        const auto known = stored.constFind(names.at(i));
+        if (known == stored.constEnd() || !(*known == key)) {
+            const QVector<ProcessEntry> entries = readRecording(path, stop);
+            if (stop && stop->load())
+                return false;
+            if (!store(names.at(i), key, entries))
+                return false;
+        }
         if (progress)
-            progress(i + 1, files.size());
+            progress(i + 1, names.size());
     }
     return true;
 }
@@ -245,10 +365,13 @@ bool RecordingIndex::deleteProcesses(QSqlQuery &query, const QString &fileName)
 // Commits what the transaction did, or undoes all of it, so a file is never stored by half.
 bool RecordingIndex::finishTransaction(const QSqlQuery &query, bool done)
 {
-    if (done)
-        return m_db.commit();
-    fail(query.lastError().text());
+    if (done && m_db.commit())
+        return true;
+    noteFailure(done ? m_db.lastError() : query.lastError());
     m_db.rollback();
+    // Another monitor may hold the index for longer than the busy timeout, or the
+    // disk may have become read-only: either way this update ends here.
+    m_status = healthOf(m_lastError) == Locked ? Busy : Unavailable;
     return false;
 }
 
@@ -329,31 +452,56 @@ QVector<ProcessEntry> RecordingIndex::entries() const
     return result;
 }
 
-QVector<ProcessEntry> RecordingIndex::readRecording(const QString &path)
+QVector<ProcessEntry> RecordingIndex::readRecording(
+    const QString &path, const std::atomic<bool> *stop)
 {
-    const QFileInfo info(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {unreadable(info.fileName(), file.errorString(), info.lastModified())};
+    const QString fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    struct stat info
+    {
+    };
+    const bool found = ::stat(NativeFileName::encode(path).constData(), &info) == 0;
+    const QDateTime modified = found ? modifiedOf(info) : QDateTime();
+    if (found && S_ISREG(info.st_mode) && info.st_size > MaxRecordingBytes)
+        return {unreadable(fileName,
+            tr("larger than %1 MiB, not read").arg(MaxRecordingBytes / (1024 * 1024)), modified)};
+    QFile file;
+    QString error;
+    if (!RegularFile::open(file, path, &error))
+        return {unreadable(fileName, error, modified)};
     RecordingReader reader(&file);
+    reader.setStopFlag(stop);
     const QVector<RecordingProcesses::Process> processes = RecordingProcesses::split(reader);
     if (reader.hasError())
-        return {unreadable(info.fileName(), reader.errorString(), info.lastModified())};
+        return {unreadable(fileName, reader.errorString(), modified)};
     if (processes.isEmpty())
-        return {unreadable(info.fileName(), tr("no status line that parses"), info.lastModified())};
+        return {unreadable(fileName, tr("no status line that parses"), modified)};
 
     QVector<ProcessEntry> entries;
     qint64 totalSeconds = 0; // processes of huge time stamps add up beyond 32 bits
     for (int i = 0; i < processes.size(); ++i) {
-        entries.append(entryOf(info.fileName(), i + 1, processes.at(i)));
+        entries.append(entryOf(fileName, i + 1, processes.at(i)));
         totalSeconds += qMax(entries.last().durationSeconds, 0);
     }
-    QDateTime start = startFromName(info.fileName());
+    QDateTime start = startFromName(fileName);
     if (!start.isValid())
-        start = info.lastModified().addSecs(-totalSeconds);
+        start = modified.addSecs(-totalSeconds);
     setStartTimes(entries, start);
     const QMap<int, QString> labels = PackLabels::read(path);
     for (ProcessEntry &entry : entries)
         entry.label = labels.value(entry.process);
     return entries;
+}
+
+QVector<ProcessEntry> RecordingIndex::cachedEntries(const QString &databasePath)
+{
+    if (!QFileInfo(databasePath).isFile())
+        return {};
+    RecordingIndex index(databasePath);
+    index.m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), index.m_connection);
+    index.m_db.setDatabaseName(databasePath);
+    index.m_db.setConnectOptions(
+        QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(CachedReadTimeoutMs));
+    if (!index.m_db.open() || index.pragma(QStringLiteral("user_version")).toInt() != SchemaVersion)
+        return {};
+    return index.entries();
 }

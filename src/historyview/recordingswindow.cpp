@@ -1,5 +1,6 @@
 #include "recordingswindow.h"
 
+#include "chartloader.h"
 #include "chartpicture.h"
 #include "indexrunner.h"
 #include "packhistoryview.h"
@@ -67,6 +68,8 @@ RecordingsWindow::RecordingsWindow(
     , m_runner(new IndexRunner(databasePath, this))
     , m_watcher(new QFileSystemWatcher(this))
     , m_rescanTimer(new QTimer(this))
+    , m_followTimer(new QTimer(this))
+    , m_chartLoader(new ChartLoader(this))
 {
     form->setupUi(this);
     setWindowFlag(Qt::Window);
@@ -91,11 +94,13 @@ RecordingsWindow::RecordingsWindow(
     QDir().mkpath(folder);
     m_watcher->addPath(folder);
     rescan();
+    m_followTimer->start(FollowInterval);
 }
 
 RecordingsWindow::~RecordingsWindow()
 {
     m_runner->stop();
+    m_chartLoader->cancel();
     delete form;
 }
 
@@ -158,6 +163,12 @@ void RecordingsWindow::connectActions()
     connect(m_rescanTimer, &QTimer::timeout, this, &RecordingsWindow::rescan);
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_rescanTimer,
         QOverload<>::of(&QTimer::start));
+    // A file that grows does not change the folder; only a look at it tells.
+    connect(m_followTimer, &QTimer::timeout, this, [this] {
+        if (!m_runner->isRunning())
+            rescan();
+    });
+    connect(m_chartLoader, &ChartLoader::loaded, this, &RecordingsWindow::chartLoaded);
     connect(form->processTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         &RecordingsWindow::selectionChanged);
     connect(form->processTable, &QWidget::customContextMenuRequested, this,
@@ -191,14 +202,19 @@ void RecordingsWindow::connectActions()
 
 void RecordingsWindow::showCachedList(const QString &databasePath)
 {
-    RecordingIndex cached(databasePath);
-    if (cached.open())
-        showEntries(cached.entries());
+    const QVector<ProcessEntry> cached = RecordingIndex::cachedEntries(databasePath);
+    if (!cached.isEmpty())
+        showEntries(cached);
 }
 
 bool RecordingsWindow::isIndexing() const
 {
     return m_runner->isRunning();
+}
+
+bool RecordingsWindow::isChartLoading() const
+{
+    return m_chartLoader->isLoading();
 }
 
 QTableView *RecordingsWindow::processView() const
@@ -233,11 +249,16 @@ void RecordingsWindow::indexProgress(int done, int total)
     form->indexProgress->setVisible(done < total);
 }
 
-void RecordingsWindow::indexFinished(const QVector<ProcessEntry> &entries, bool complete)
+void RecordingsWindow::indexFinished(
+    const QVector<ProcessEntry> &entries, bool complete, const QString &note)
 {
     form->indexProgress->hide();
-    if (complete || !entries.isEmpty())
+    m_indexNote = note;
+    // The folder is looked at every few seconds: an unchanged list is left as it is, so
+    // that the view keeps its scroll position and an edit in progress.
+    if ((complete || !entries.isEmpty()) && entries != m_list->entries())
         showEntries(entries);
+    showStatus();
     emit listUpdated();
 }
 
@@ -263,7 +284,22 @@ void RecordingsWindow::showEntries(const QVector<ProcessEntry> &entries)
     form->packHistory->setEntries(entries);
     if (selectedEntries().size() != selected.size())
         selectionChanged();
+    else
+        rechartWhenChanged(m_chartedEntries);
     showStatus();
+}
+
+// A process being recorded grows between two scans: its chart follows.
+void RecordingsWindow::rechartWhenChanged(const QVector<ProcessEntry> &before)
+{
+    int readable = 0;
+    const QVector<ProcessEntry> now = chartedEntries(&readable);
+    const auto sameLines = [](const ProcessEntry &a, const ProcessEntry &b) {
+        return a.fileName == b.fileName && a.process == b.process && a.firstLine == b.firstLine
+            && a.lastLine == b.lastLine;
+    };
+    if (!std::equal(now.cbegin(), now.cend(), before.cbegin(), before.cend(), sameLines))
+        selectionChanged();
 }
 
 void RecordingsWindow::updatePackFilter()
@@ -304,34 +340,49 @@ QStringList RecordingsWindow::selectedFiles() const
     return files;
 }
 
-QVector<ProcessChart::Process> RecordingsWindow::chartedProcesses(int *readable) const
+QVector<ProcessEntry> RecordingsWindow::chartedEntries(int *readable) const
 {
-    QVector<ProcessChart::Process> processes;
+    QVector<ProcessEntry> entries;
     *readable = 0;
     for (const ProcessEntry &entry : selectedEntries()) {
         if (!entry.isReadable())
             continue;
-        if (++*readable > MaxOverlay)
-            continue;
-        processes.append({chartName(entry), RecordedProcess::records(m_folder, entry)});
+        if (++*readable <= MaxOverlay)
+            entries.append(entry);
     }
-    return processes;
+    return entries;
 }
 
+// The records are read in the background; the chart changes when they are there.
 void RecordingsWindow::selectionChanged()
 {
     int readable = 0;
-    const QVector<ProcessChart::Process> processes = chartedProcesses(&readable);
-    form->savePictureButton->setEnabled(!processes.isEmpty());
+    m_chartedEntries = chartedEntries(&readable);
+    form->savePictureButton->setEnabled(false);
     form->replayButton->setEnabled(readable > 0);
     m_chartNote = readable > MaxOverlay
         ? tr("The first %1 of %2 selected processes are charted.").arg(MaxOverlay).arg(readable)
         : QString();
+    if (m_chartedEntries.isEmpty()) {
+        m_chartLoader->cancel();
+        chartLoaded({});
+    } else {
+        m_chartLoader->load(m_folder, m_chartedEntries);
+    }
+    showStatus();
+}
+
+void RecordingsWindow::chartLoaded(const QVector<QVector<Tervox3Data>> &records)
+{
+    QVector<ProcessChart::Process> processes;
+    for (int i = 0; i < records.size() && i < m_chartedEntries.size(); ++i)
+        processes.append({chartName(m_chartedEntries.at(i)), records.at(i)});
     m_chart->setProcesses(processes);
+    form->savePictureButton->setEnabled(!processes.isEmpty());
     m_cursor->setVisible(false);
     form->readoutLabel->clear();
     form->plot->replot();
-    showStatus();
+    emit chartUpdated();
 }
 
 void RecordingsWindow::plotMouseMoved(QMouseEvent *event)
@@ -356,6 +407,8 @@ void RecordingsWindow::showStatus()
 {
     const int processes = m_list->rowCount();
     QString text = tr("Processes: %1 in %2").arg(processes).arg(QDir::toNativeSeparators(m_folder));
+    if (!m_indexNote.isEmpty())
+        text += QStringLiteral(" — ") + m_indexNote;
     if (!m_chartNote.isEmpty())
         text += QStringLiteral(" — ") + m_chartNote;
     form->statusLabel->setText(text);
@@ -493,6 +546,7 @@ void RecordingsWindow::deleteSelection()
 void RecordingsWindow::closeEvent(QCloseEvent *event)
 {
     m_runner->stop();
+    m_chartLoader->cancel();
     QSettings settings;
     settings.setValue(SettingsKeys::recordingsGeometry, saveGeometry());
     settings.setValue(SettingsKeys::recordingsSplitter, form->splitter->saveState());
@@ -532,8 +586,7 @@ QString RecordingsWindow::pictureTitle() const
 
 bool RecordingsWindow::saveChartPicture(const QString &fileName, const QSize &size, QString *error)
 {
-    int readable = 0;
-    const QVector<ProcessChart::Process> processes = chartedProcesses(&readable);
+    const QVector<ProcessChart::Process> &processes = m_chart->processes();
     if (processes.isEmpty()) {
         *error = tr("Select a process to chart first.");
         return false;

@@ -9,6 +9,7 @@
 #include <QVector>
 #include <QWidget>
 
+class ChartLoader;
 class IndexRunner;
 class ProcessFilterModel;
 class ProcessListModel;
@@ -42,9 +43,17 @@ public:
     QString folder() const { return m_folder; }
     bool isIndexing() const;
 
-    // Reads the folder again, e.g. after the monitor finished a recording (a file that
-    // grows does not change the folder itself).
+    // While the window is open the folder is checked every FollowInterval, so that a
+    // recording that grows (this monitor's or another's) updates its row and chart.
+    static constexpr int FollowInterval = 3000; // ms
+
+    // Reads the folder again soon, e.g. after the monitor finished a recording.
     void refresh();
+    // The note of the last scan when the list was read from the folder rather than
+    // from the index (busy, read-only, impossible to create); empty otherwise.
+    QString indexNote() const { return m_indexNote; }
+    // A chart is being read in the background.
+    bool isChartLoading() const;
 
     // Copies recordings from elsewhere into the folder and indexes them.
     void importRecordings(const QStringList &paths);
@@ -65,6 +74,8 @@ public:
 signals:
     // After every index update has been shown.
     void listUpdated();
+    // After the chart shows what is selected, read in the background.
+    void chartUpdated();
     // The user asks to replay the lines of one process through the monitor's window.
     void replayRequested(const QString &path, qint64 firstLine, qint64 lastLine);
 
@@ -81,11 +92,13 @@ private:
     void showCachedList(const QString &databasePath);
     void rescan();
     void indexProgress(int done, int total);
-    void indexFinished(const QVector<ProcessEntry> &entries, bool complete);
+    void indexFinished(const QVector<ProcessEntry> &entries, bool complete, const QString &note);
     void showEntries(const QVector<ProcessEntry> &entries);
     void updatePackFilter();
     void selectionChanged();
-    QVector<ProcessChart::Process> chartedProcesses(int *readable) const;
+    QVector<ProcessEntry> chartedEntries(int *readable) const;
+    void chartLoaded(const QVector<QVector<Tervox3Data>> &records);
+    void rechartWhenChanged(const QVector<ProcessEntry> &before);
     QString pictureTitle() const;
     void savePicture();
     void replaySelection();
@@ -107,6 +120,10 @@ private:
     IndexRunner *m_runner;
     QFileSystemWatcher *m_watcher;
     QTimer *m_rescanTimer;
+    QTimer *m_followTimer;
+    ChartLoader *m_chartLoader;
+    QVector<ProcessEntry> m_chartedEntries; // what the chart shows or is being read for
+    QString m_indexNote;
     QScopedPointer<ProcessChart> m_chart;
     QCPItemStraightLine *m_cursor = nullptr;
     QString m_chartNote;

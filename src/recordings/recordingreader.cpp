@@ -82,6 +82,10 @@ bool RecordingReader::fill()
 {
     if (hasError())
         return false;
+    if (m_stop && m_stop->load()) {
+        m_error = tr("stopped");
+        return false;
+    }
     const qint64 count = m_device->read(m_chunk.data(), ChunkSize);
     if (count < 0) {
         m_error = m_device->errorString();

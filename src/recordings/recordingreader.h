@@ -6,6 +6,8 @@
 #include <QLatin1String>
 #include <QString>
 
+#include <atomic>
+
 class QIODevice;
 
 // Splits a recording file into lines without trusting its content: every byte is
@@ -42,6 +44,10 @@ public:
     bool hasError() const { return !m_error.isEmpty(); }
     QString errorString() const { return m_error; }
 
+    // A reader in a worker thread ends at the next chunk once *stop is true, with the
+    // error "stopped", so that the thread can be ended however long the file is.
+    void setStopFlag(const std::atomic<bool> *stop) { m_stop = stop; }
+
     // Starts again from the first line; false when the device cannot seek.
     bool rewind();
 
@@ -57,6 +63,7 @@ private:
     static constexpr int ChunkSize = 64 * 1024;
 
     QIODevice *m_device;
+    const std::atomic<bool> *m_stop = nullptr;
     QByteArray m_chunk;
     int m_pos = 0;
     int m_end = 0;

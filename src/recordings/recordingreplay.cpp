@@ -1,6 +1,7 @@
 #include "recordingreplay.h"
 
 #include "recordingreader.h"
+#include "regularfile.h"
 #include "tervox3data.h"
 
 #include <QFile>
@@ -14,35 +15,30 @@ RecordingReplay::RecordingReplay(QObject *parent)
     connect(&m_timer, &QTimer::timeout, this, &RecordingReplay::playNext);
 }
 
+RecordingReplay::~RecordingReplay() = default;
+
 bool RecordingReplay::load(const QString &nameOrPath, qint64 firstLine, qint64 lastLine)
 {
-    QFile file(RecordingReader::resolve(nameOrPath));
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_error = tr("Cannot open %1: %2").arg(nameOrPath, file.errorString());
-        return false;
-    }
-    QStringList lines;
-    QVector<int> times;
-    RecordingReader reader(&file);
-    Tervox3Data data;
-    while (reader.readLine() && reader.lineNumber() <= lastLine) {
-        if (reader.line().isEmpty() || reader.lineNumber() < firstLine)
-            continue;
-        lines << reader.text();
-        times << (data.parse(lines.last()) ? data.time : NoTimeStamp);
-    }
-    if (reader.hasError()) {
-        m_error = tr("Cannot read %1: %2").arg(nameOrPath, reader.errorString());
-        return false;
-    }
-    if (lines.isEmpty()) {
-        m_error = tr("%1 holds no status line.").arg(nameOrPath);
-        return false;
-    }
+    const QString path = RecordingReader::resolve(nameOrPath);
     stop();
-    m_lines = lines;
-    m_times = times;
-    m_name = QFileInfo(file.fileName()).completeBaseName();
+    m_reader.reset();
+    QString error;
+    if (!RegularFile::open(m_file, path, &error)) {
+        m_error = tr("Cannot open %1: %2").arg(nameOrPath, error);
+        return false;
+    }
+    m_reader = std::make_unique<RecordingReader>(&m_file);
+    m_firstLine = firstLine;
+    m_lastLine = lastLine;
+    if (!rewindToFirst()) {
+        m_error = m_reader->hasError()
+            ? tr("Cannot read %1: %2").arg(nameOrPath, m_reader->errorString())
+            : tr("%1 holds no status line.").arg(nameOrPath);
+        m_reader.reset();
+        m_file.close();
+        return false;
+    }
+    m_name = QFileInfo(path).completeBaseName();
     m_error.clear();
     return true;
 }
@@ -50,11 +46,39 @@ bool RecordingReplay::load(const QString &nameOrPath, qint64 firstLine, qint64 l
 void RecordingReplay::start(double speed)
 {
     m_timer.stop();
-    m_next = 0;
+    rewindToFirst();
     m_clock.restart();
     m_clock.setSpeed(speed);
     setState(Playing);
-    scheduleNext();
+    if (m_hasNext)
+        scheduleNext();
+    else
+        setState(Finished);
+}
+
+// Back to the first line of the range and read it ahead; false when it has none.
+bool RecordingReplay::rewindToFirst()
+{
+    m_played = 0;
+    m_hasNext = false;
+    if (!m_reader || !m_reader->rewind())
+        return false;
+    return readAhead();
+}
+
+bool RecordingReplay::readAhead()
+{
+    m_hasNext = false;
+    while (m_reader->readLine() && m_reader->lineNumber() <= m_lastLine) {
+        if (m_reader->line().isEmpty() || m_reader->lineNumber() < m_firstLine)
+            continue;
+        m_nextLine = m_reader->text();
+        Tervox3Data data;
+        m_nextTime = data.parse(m_nextLine) ? data.time : NoTimeStamp;
+        m_hasNext = true;
+        break;
+    }
+    return m_hasNext;
 }
 
 void RecordingReplay::pause()
@@ -93,8 +117,10 @@ void RecordingReplay::jumpToEnd()
         return;
     m_timer.stop();
     // A taker may stop the replay from inside lineDue().
-    while (m_next < m_lines.size() && isActive()) {
-        const QString line = m_lines.at(m_next++);
+    while (m_hasNext && isActive()) {
+        const QString line = m_nextLine;
+        ++m_played;
+        readAhead();
         emit lineDue(line);
     }
     if (isActive())
@@ -109,13 +135,15 @@ void RecordingReplay::stop()
 
 void RecordingReplay::playNext()
 {
-    if (m_state != Playing || m_next >= m_lines.size())
+    if (m_state != Playing || !m_hasNext)
         return;
-    const QString line = m_lines.at(m_next++);
+    const QString line = m_nextLine;
+    ++m_played;
+    readAhead();
     emit lineDue(line);
     if (m_state != Playing)
         return;
-    if (m_next >= m_lines.size())
+    if (!m_hasNext)
         setState(Finished);
     else
         scheduleNext();
@@ -123,8 +151,7 @@ void RecordingReplay::playNext()
 
 void RecordingReplay::scheduleNext()
 {
-    const int time = m_times.at(m_next);
-    waitFor(time == NoTimeStamp ? 0 : m_clock.delayBefore(time));
+    waitFor(m_nextTime == NoTimeStamp ? 0 : m_clock.delayBefore(m_nextTime));
 }
 
 void RecordingReplay::waitFor(qint64 ms)

@@ -5,17 +5,20 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <QTimer>
-#include <QVector>
 
 #include <limits>
+#include <memory>
+
+class RecordingReader;
 
 // Hands the lines of a recording out one by one, paced by their own time stamps
 // (ReplayClock), with pause, resume, a change of speed, a jump to the end and stop.
-// It knows nothing of who takes the lines.
+// It knows nothing of who takes the lines. The file is read as it is played, one line
+// ahead, so a recording of any size costs bounded memory and starts at once.
 class RecordingReplay : public QObject
 {
     Q_OBJECT
@@ -25,19 +28,20 @@ public:
     Q_ENUM(State)
 
     explicit RecordingReplay(QObject *parent = nullptr);
+    ~RecordingReplay() override;
 
     // Reads a recording file or an embedded recording name, from line firstLine to
     // lastLine (1-based, as the recordings list gives a process). False, with the
-    // reason in errorString(), for a file that cannot be read or holds no line there;
-    // the replay is then left as it was.
+    // reason in errorString(), for a file that cannot be read, is not a regular file
+    // (a FIFO or a device would never end) or holds no line there; the replay is then
+    // stopped and holds nothing to play.
     bool load(const QString &nameOrPath, qint64 firstLine = 1,
         qint64 lastLine = std::numeric_limits<qint64>::max());
     QString errorString() const { return m_error; }
 
     // The recording's name for people: "C04-7" for ":/files/C04-7.acp".
     QString name() const { return m_name; }
-    int lineCount() const { return m_lines.size(); }
-    int linesPlayed() const { return m_next; }
+    int linesPlayed() const { return m_played; }
 
     State state() const { return m_state; }
     bool isActive() const { return m_state != Idle; }
@@ -58,6 +62,8 @@ signals:
     void stateChanged(RecordingReplay::State state);
 
 private:
+    bool rewindToFirst();
+    bool readAhead();
     void playNext();
     void scheduleNext();
     void waitFor(qint64 ms);
@@ -67,11 +73,17 @@ private:
     // A line that does not parse has no time stamp: it comes with no wait.
     static constexpr int NoTimeStamp = -1;
 
-    QStringList m_lines;
-    QVector<int> m_times; // s, or NoTimeStamp
+    QFile m_file;
+    std::unique_ptr<RecordingReader> m_reader;
+    qint64 m_firstLine = 1;
+    qint64 m_lastLine = std::numeric_limits<qint64>::max();
+    // The line to play next, read ahead for its time stamp; none at the end.
+    bool m_hasNext = false;
+    QString m_nextLine;
+    int m_nextTime = NoTimeStamp; // s
+    int m_played = 0;
     QString m_name;
     QString m_error;
-    int m_next = 0;
     State m_state = Idle;
     ReplayClock m_clock;
     QTimer m_timer;
