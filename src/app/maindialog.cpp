@@ -11,6 +11,7 @@
 #include "ekrandata.h"
 #include "ekrangraph.h"
 #include "ekranvoltage.h"
+#include "logcategories.h"
 #include "portfailure.h"
 #include "processrecorder.h"
 #include "recordingindex.h"
@@ -28,7 +29,6 @@
 #include <QDebug>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -39,9 +39,6 @@
 #include <QTimer>
 
 namespace {
-
-// Which sound file each event plays: QT_LOGGING_RULES="tervox3.window.debug=true".
-Q_LOGGING_CATEGORY(lcWindow, "tervox3.window", QtInfoMsg)
 
 constexpr int userSoundDelayMs = 3500;
 
@@ -661,7 +658,7 @@ bool MainDialog::playEventSound(const QString &soundName)
         return false;
     const QString path = SoundFile::eventSoundPath(QCoreApplication::applicationDirPath(),
         SoundFile::dataFolders(), soundName, QLocale::system().country());
-    qCDebug(lcWindow).noquote() << "Playing" << path;
+    qCDebug(lcSound).noquote() << "Playing" << path;
     player->play(path);
     return true;
 }
@@ -708,7 +705,7 @@ void MainDialog::onPlayUserMP3()
     if (SoundPlayer *player = sounds.player()) {
         const QString path = SoundFile::userSoundPath(
             QCoreApplication::applicationDirPath(), SoundFile::dataFolders());
-        qCDebug(lcWindow).noquote() << "Playing" << path;
+        qCDebug(lcSound).noquote() << "Playing" << path;
         player->play(path);
     }
 }

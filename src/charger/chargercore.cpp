@@ -1,6 +1,6 @@
 #include "chargercore.h"
 
-#include "chargerlogging.h"
+#include "logcategories.h"
 #include "demolinesource.h"
 #include "guardsettings.h"
 #include "processstart.h"
@@ -90,7 +90,7 @@ void ChargerCore::takeLine(const QString &line)
     const ProcessStart::Decision decision = ProcessStart::decide(m_newProcess, previous, m_data);
     if (decision == ProcessStart::LostEnd) {
         m_newProcess = true;
-        qCDebug(lcChargerIntake, "zgubiona byla");
+        qCDebug(lcProcess, "zgubiona byla");
     }
     if (decision != ProcessStart::Continues)
         startProcess();
@@ -157,7 +157,7 @@ void ChargerCore::startRecording()
     const bool continued
         = unfinished.continuesWith(m_data, now) && m_recorder.continueProcess(unfinished.fileName);
     if (continued)
-        qCInfo(lcChargerIntake).noquote() << "Continuing the recording" << unfinished.fileName;
+        qCInfo(lcRecordings).noquote() << "Continuing the recording" << unfinished.fileName;
     else
         m_recorder.startProcess(m_data);
     m_sinceRecordingNotice.invalidate();

@@ -1,6 +1,6 @@
 #include "demolinesource.h"
 
-#include "chargerlogging.h"
+#include "logcategories.h"
 
 #include <QTimer>
 
@@ -20,7 +20,7 @@ bool DemoLineSource::isPlaying() const
 void DemoLineSource::start(const QString &fileName)
 {
     if (!m_recording.open(fileName))
-        qCDebug(lcChargerIntake) << "nie można otworzyć pliku " << fileName;
+        qCDebug(lcRecordings) << "nie można otworzyć pliku " << fileName;
     setStatus(tr("Tervox 3 demo mode"));
     if (m_held)
         m_resumeOnRelease = true;

@@ -1,6 +1,6 @@
 #include "seriallinesource.h"
 
-#include "chargerlogging.h"
+#include "logcategories.h"
 
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -39,7 +39,7 @@ bool SerialLineSource::open(const QString &portName)
     // An explicit failed open also ends the watch kept over a hung-up port.
     m_lostTimer->stop();
     const PortFailure failure = PortFailure::inspect(*m_serial, m_portName);
-    qCWarning(lcChargerLink).noquote()
+    qCWarning(lcLink).noquote()
         << "Cannot open port" << m_portName << "-" << failure.systemReason;
     setStatus(tr("Cannot open port ") + m_portName);
     emit openFailed(failure);
@@ -85,7 +85,7 @@ void SerialLineSource::readAvailable()
         return;
     QScopedValueRollback<bool> reading(m_reading, true);
     while (m_serial->isOpen() && m_serial->bytesAvailable() > 0) {
-        qCDebug(lcChargerLink) << "onDataReceived" << m_serial->bytesAvailable();
+        qCDebug(lcLink) << "onDataReceived" << m_serial->bytesAvailable();
         if (m_lostCount >= SilentTicks)
             setStatus(tr("Reconnected to ") + m_portName);
         m_lostCount = 0;
@@ -130,7 +130,7 @@ void SerialLineSource::onError(QSerialPort::SerialPortError error)
         || error == QSerialPort::WriteError;
     if (!deviceFailed || !m_serial->isOpen())
         return;
-    qCInfo(lcChargerLink).noquote()
+    qCInfo(lcLink).noquote()
         << "Port" << m_portName << "hung up:" << m_serial->errorString();
     m_serial->close();
     m_splitter.clear();
@@ -147,7 +147,7 @@ void SerialLineSource::reopen()
     }
     m_serial->clearError();
     if (m_serial->open(QIODevice::ReadWrite)) {
-        qCInfo(lcChargerLink).noquote() << "Port" << m_portName << "reopened";
+        qCInfo(lcLink).noquote() << "Port" << m_portName << "reopened";
         applyPortSettings();
         m_reopenTimer->stop();
         emit hangUpChanged();
