@@ -1,4 +1,5 @@
 #include "dialogguards.h"
+#include "formcheck.h"
 #include "guardsettings.h"
 #include "settingskeys.h"
 #include "testsupport.h"
@@ -72,6 +73,11 @@ void TestDialogGuards::showsDefaults()
         QStringLiteral("LiPo"));
     QCOMPARE(dialog.findChild<QDoubleSpinBox *>(QStringLiteral("sbCellVoltage"))->text(),
         QStringLiteral("4.250 V"));
+    // Alt and a letter reach each guard's action.
+    const QStringList keyProblems = FormCheck::mnemonicProblems(dialog);
+    QVERIFY2(keyProblems.isEmpty(), qPrintable(keyProblems.join(QStringLiteral("; "))));
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("labelCellVoltage"))->buddy(),
+        dialog.findChild<QComboBox *>(QStringLiteral("cbCellVoltage")));
 }
 
 void TestDialogGuards::showsStoredLimits()
