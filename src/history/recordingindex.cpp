@@ -103,6 +103,11 @@ RecordingIndex::~RecordingIndex()
     QSqlDatabase::removeDatabase(m_connection);
 }
 
+bool RecordingIndex::isDriverAvailable()
+{
+    return QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"));
+}
+
 QString RecordingIndex::defaultPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)

@@ -36,6 +36,9 @@ public:
     // "recordings-index.sqlite" in the application's local data folder.
     static QString defaultPath();
 
+    // Qt's SQLite driver is a package of its own: without it no index can be opened.
+    static bool isDriverAvailable();
+
     // Opens the database, moving a corrupt or foreign file aside to
     // "<path>.corrupt" and starting afresh. False only when no database can be made.
     bool open();

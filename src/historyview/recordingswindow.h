@@ -54,6 +54,9 @@ public:
     // *error, or when nothing is charted.
     bool saveChartPicture(const QString &fileName, const QSize &size, QString *error);
 
+    // Wide enough to show every column of the list.
+    QSize sizeHint() const override;
+
     // For tests and the benchmark.
     ProcessListModel *listModel() const { return m_list; }
     ProcessFilterModel *filterModel() const { return m_filter; }
@@ -70,6 +73,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -77,6 +81,9 @@ private:
     void setUpList();
     void setUpChart();
     void setUpFilters();
+    void setUpShortcuts();
+    QSize defaultSize() const;
+    void reserveReadoutSpace();
     void connectActions();
     void showCachedList(const QString &databasePath);
     void rescan();
