@@ -57,6 +57,7 @@ private slots:
     void opensWideEnoughForEveryColumn();
     void readoutFitsItsLabel();
     void buttonsHaveTheirLetters();
+    void openedFileIsShownAndCharted();
 
 private:
     RecordingsWindow *openWindow();
@@ -410,6 +411,26 @@ void TestRecordingsWindow::buttonsHaveTheirLetters()
     QVERIFY(openWindow());
     const QStringList problems = FormCheck::mnemonicProblems(*window);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+}
+
+// A recording opened from a file manager lands in the folder, selected and charted.
+void TestRecordingsWindow::openedFileIsShownAndCharted()
+{
+    QVERIFY(openWindow());
+    const QString elsewhere = dir->filePath(QStringLiteral("downloads"));
+    QDir().mkpath(elsewhere);
+    const QString name = QStringLiteral("2026-06-01_08-00-00_C04-7.acp");
+    write(elsewhere, name, RecordingFolder::charge(20, 900) + RecordingFolder::discharge(8, 300));
+    QSignalSpy updated(window.data(), &RecordingsWindow::listUpdated);
+    window->showRecordingFiles({QDir(elsewhere).filePath(name)});
+    QVERIFY(updated.wait(10000));
+
+    QVERIFY(QFileInfo::exists(QDir(folder).filePath(name)));
+    const QModelIndexList rows = window->processView()->selectionModel()->selectedRows();
+    QCOMPARE(rows.size(), 2);
+    for (const QModelIndex &row : rows)
+        QCOMPARE(row.siblingAtColumn(ProcessListModel::FileColumn).data().toString(), name);
+    QCOMPARE(window->chart()->voltageGraphs().size(), 2);
 }
 
 QTEST_MAIN(TestRecordingsWindow)

@@ -327,7 +327,43 @@ void RecordingsWindow::showEntries(const QVector<ProcessEntry> &entries)
     form->packHistory->setEntries(entries);
     if (selectedEntries().size() != selected.size())
         selectionChanged();
+    selectShownFiles();
     showStatus();
+}
+
+void RecordingsWindow::showRecordingFiles(const QStringList &paths)
+{
+    QStringList errors;
+    for (const QString &path : paths) {
+        QString error;
+        const QString copy = RecordingImport::copyInto(m_folder, path, &error);
+        if (copy.isEmpty())
+            errors << error;
+        else
+            m_filesToShow << QFileInfo(copy).fileName();
+    }
+    rescan();
+    if (!errors.isEmpty())
+        QMessageBox::warning(this, windowTitle(), errors.join(QLatin1Char('\n')));
+}
+
+// The processes of the files opened from outside, as soon as the list has them.
+void RecordingsWindow::selectShownFiles()
+{
+    QItemSelection selection;
+    for (int row = 0; row < m_list->rowCount(); ++row) {
+        if (!m_filesToShow.contains(m_list->entry(row).fileName))
+            continue;
+        const QModelIndex index = m_filter->mapFromSource(m_list->index(row, 0));
+        if (index.isValid())
+            selection.select(index, index.siblingAtColumn(ProcessListModel::ColumnCount - 1));
+    }
+    if (selection.isEmpty())
+        return;
+    m_filesToShow.clear();
+    form->processTable->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    form->processTable->scrollTo(selection.indexes().first());
+    selectionChanged();
 }
 
 void RecordingsWindow::updatePackFilter()

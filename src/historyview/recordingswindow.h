@@ -49,6 +49,11 @@ public:
     // Copies recordings from elsewhere into the folder and indexes them.
     void importRecordings(const QStringList &paths);
 
+    // Shows recording files opened from outside (a file manager, the command line):
+    // copied into the folder unless they are in it, and selected, so that their
+    // processes are charted, once the list holds them.
+    void showRecordingFiles(const QStringList &paths);
+
     // Writes the chart of the selected processes as a PNG or SVG picture (by the file
     // name's suffix) of the given size, with a title line; false with the reason in
     // *error, or when nothing is charted.
@@ -91,6 +96,7 @@ private:
     void indexFinished(const QVector<ProcessEntry> &entries, bool complete);
     void showEntries(const QVector<ProcessEntry> &entries);
     void updatePackFilter();
+    void selectShownFiles();
     void selectionChanged();
     QVector<ProcessChart::Process> chartedProcesses(int *readable) const;
     QString pictureTitle() const;
@@ -117,6 +123,7 @@ private:
     QScopedPointer<ProcessChart> m_chart;
     QCPItemStraightLine *m_cursor = nullptr;
     QString m_chartNote;
+    QStringList m_filesToShow; // names in the folder, selected once listed
 };
 
 #endif // RECORDINGSWINDOW_H
