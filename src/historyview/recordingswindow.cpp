@@ -333,6 +333,8 @@ void RecordingsWindow::showEntries(const QVector<ProcessEntry> &entries)
 
 void RecordingsWindow::showRecordingFiles(const QStringList &paths)
 {
+    if (paths.isEmpty())
+        return;
     QStringList errors;
     for (const QString &path : paths) {
         QString error;
