@@ -4,6 +4,8 @@
 #include "recordingprocesses.h"
 #include "recordingreader.h"
 
+#include "logcategories.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -123,7 +125,8 @@ bool RecordingIndex::open()
     m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (m_db.open() && usable())
         return true;
-    qWarning() << "recordings index unusable, rebuilding:" << m_path << m_db.lastError().text();
+    qCWarning(lcHistory) << "recordings index unusable, rebuilding:" << m_path
+                         << m_db.lastError().text();
     m_db.close();
     moveAside();
     m_rebuilt = true;
@@ -186,7 +189,7 @@ void RecordingIndex::moveAside()
 void RecordingIndex::fail(const QString &message)
 {
     m_error = message;
-    qWarning() << "recordings index:" << message;
+    qCWarning(lcHistory) << "recordings index:" << message;
 }
 
 RecordingIndex::FileKey RecordingIndex::keyOf(const QString &path)

@@ -1,5 +1,7 @@
 #include "processrecorder.h"
 
+#include "logcategories.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -113,5 +115,5 @@ void ProcessRecorder::warnOnce(const QString &message)
     if (m_warned)
         return;
     m_warned = true;
-    qWarning().noquote() << "ProcessRecorder:" << message;
+    qCWarning(lcRecordings).noquote() << "ProcessRecorder:" << message;
 }
