@@ -381,8 +381,11 @@ void TestRecordingsWindow::opensWideEnoughForEveryColumn()
         QVERIFY2(header->fontMetrics().horizontalAdvance(title) < header->sectionSize(column),
             qPrintable(title));
     }
-    QVERIFY(view->fontMetrics().horizontalAdvance(firstCharge)
-        < header->sectionSize(ProcessListModel::FileColumn));
+    const int fileName = view->fontMetrics().horizontalAdvance(firstCharge);
+    QVERIFY(fileName < header->sectionSize(ProcessListModel::FileColumn));
+    // And no wider: the last column takes what is left, and little is left.
+    QVERIFY2(header->sectionSize(ProcessListModel::FileColumn) < fileName + 100,
+        qPrintable(QString::number(header->sectionSize(ProcessListModel::FileColumn))));
 }
 
 // The read-out under the pointer shows every series in full, cells included.

@@ -175,7 +175,10 @@ void ProcessChart::fill()
     m_temperatureAxis->setVisible(temperatures.isEmpty()
         || std::any_of(temperatures.cbegin(), temperatures.cend(),
             [](const QCPGraph *graph) { return !graph->data()->isEmpty(); }));
-    m_plot->legend->setWrap(m_cellsShown ? 4 : 3);
+    // An overlay gives each process a row; one process's cells share rows of six, so
+    // that sixteen cells still leave the plot its height.
+    const bool overlay = m_processes.size() > 1;
+    m_plot->legend->setWrap(overlay ? (m_cellsShown ? 4 : 3) : 6);
     placeLegend();
     styleAxes();
     rescale();

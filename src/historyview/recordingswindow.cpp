@@ -101,10 +101,8 @@ RecordingsWindow::RecordingsWindow(
     setUpShortcuts();
 
     const QSettings settings;
-    // Laid out once at its first size, so that the list's margins are known.
-    layout()->activate();
-    if (!restoreGeometry(settings.value(SettingsKeys::recordingsGeometry).toByteArray()))
-        resize(defaultSize());
+    // Without a stored size the first show sizes the window, once its list is laid out.
+    m_sizeOnShow = !restoreGeometry(settings.value(SettingsKeys::recordingsGeometry).toByteArray());
     if (!form->splitter->restoreState(
             settings.value(SettingsKeys::recordingsSplitter).toByteArray()))
         form->splitter->setSizes({260, 340});
@@ -447,6 +445,15 @@ void RecordingsWindow::reserveReadoutSpace()
     label->setText(longest);
     label->setMinimumHeight(longest.isEmpty() ? 0 : label->heightForWidth(label->width()));
     label->setText(shown);
+}
+
+void RecordingsWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_sizeOnShow)
+        return;
+    m_sizeOnShow = false;
+    resize(defaultSize());
 }
 
 void RecordingsWindow::resizeEvent(QResizeEvent *event)

@@ -79,6 +79,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -124,6 +125,7 @@ private:
     QCPItemStraightLine *m_cursor = nullptr;
     QString m_chartNote;
     QStringList m_filesToShow; // names in the folder, selected once listed
+    bool m_sizeOnShow = false;
 };
 
 #endif // RECORDINGSWINDOW_H
