@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
 
@@ -414,6 +415,13 @@ void TestRecordingsWindow::buttonsHaveTheirLetters()
     QVERIFY(openWindow());
     const QStringList problems = FormCheck::mnemonicProblems(*window);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    // The pack history page, with its own field.
+    window->findChild<QTabWidget *>(QStringLiteral("pages"))->setCurrentIndex(1);
+    const QStringList onHistory = FormCheck::mnemonicProblems(*window);
+    QVERIFY2(onHistory.isEmpty(), qPrintable(onHistory.join(QStringLiteral("; "))));
+    QVERIFY(
+        !QKeySequence::mnemonic(window->findChild<QLabel *>(QStringLiteral("packLabel"))->text())
+             .isEmpty());
 }
 
 // A recording opened from a file manager lands in the folder, selected and charted.
