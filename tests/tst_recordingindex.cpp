@@ -266,6 +266,8 @@ void TestRecordingIndex::hugeProcessTimesAddUp()
         QCOMPARE(entries.at(i).durationSeconds, Huge);
         QCOMPARE(entries.at(i).start, modified.addSecs(-qint64(3 - i) * Huge));
     }
+}
+
 TestRecordingIndex::Scan TestRecordingIndex::runnerScan(const QString &databasePath)
 {
     IndexRunner runner(databasePath);
