@@ -1,6 +1,7 @@
 #include "appstartup.h"
 #include "commandlineoptions.h"
 #include "maindialog.h"
+#include "recordingswindow.h"
 
 #include <QApplication>
 
@@ -25,7 +26,11 @@ int main(int argc, char *argv[])
     MainDialog window(options.startOptions(), nullptr);
     window.resize(240, 320);
     window.show();
-    if (options.startOptions().recordings)
+    if (options.startOptions().recordings) {
         window.showRecordings();
+        // Files a file manager opened with the monitor.
+        if (RecordingsWindow *recordings = window.recordingsWindow())
+            recordings->showRecordingFiles(options.startOptions().recordingFiles);
+    }
     return app.exec();
 }

@@ -106,6 +106,8 @@ void TestCommandLineOptions::errorsNameTheProblemAndTheHelp_data()
     QTest::newRow("unknown option") << QStringList {"--colour"} << "Unknown option 'colour'";
     QTest::newRow("missing value") << QStringList {"--port"} << "Missing value after '--port'";
     QTest::newRow("unknown recording") << QStringList {"--demo", "C99-9"} << "C04-7";
+    QTest::newRow("no recording file")
+        << QStringList {"/dev/ttyUSB0"} << "'/dev/ttyUSB0' is no recording file (*.acp)";
 }
 
 void TestCommandLineOptions::errorsNameTheProblemAndTheHelp()
@@ -123,18 +125,29 @@ void TestCommandLineOptions::recordingsWindowAtStart_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("recordings");
-    QTest::newRow("not asked") << QStringList {"--connect"} << false;
-    QTest::newRow("alone") << QStringList {"--recordings"} << true;
-    QTest::newRow("with a demo") << QStringList {"--demo", "C04-7", "--recordings"} << true;
+    QTest::addColumn<QStringList>("files");
+    const QString file = QStringLiteral(TERVOX3_SOURCE_DIR "/files/D04-7.acp");
+    QTest::newRow("not asked") << QStringList {"--connect"} << false << QStringList();
+    QTest::newRow("alone") << QStringList {"--recordings"} << true << QStringList();
+    QTest::newRow("with a demo") << QStringList {"--demo", "C04-7", "--recordings"} << true
+                                 << QStringList();
+    // As a file manager starts the monitor to open a recording.
+    QTest::newRow("a recording file") << QStringList {file} << true << QStringList {file};
+    QTest::newRow("two, by a relative path")
+        << QStringList {file, QStringLiteral("files/C04-7.acp")} << true
+        << QStringList {file, QStringLiteral(TERVOX3_SOURCE_DIR "/files/C04-7.acp")};
 }
 
 void TestCommandLineOptions::recordingsWindowAtStart()
 {
     QFETCH(QStringList, arguments);
     QFETCH(bool, recordings);
+    QFETCH(QStringList, files);
+    QVERIFY(QDir::setCurrent(QStringLiteral(TERVOX3_SOURCE_DIR)));
     CommandLineOptions options;
     QCOMPARE(options.parse(QStringList {program} + arguments), CommandLineOptions::Run);
     QCOMPARE(options.startOptions().recordings, recordings);
+    QCOMPARE(options.startOptions().recordingFiles, files);
 }
 
 void TestCommandLineOptions::versionIsTheProjects()

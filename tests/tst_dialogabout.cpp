@@ -71,7 +71,7 @@ void TestDialogAbout::form()
 
     QCOMPARE(label(dialog, "label")->text(), QStringLiteral("Tervox 3 Charger"));
     QCOMPARE(label(dialog, "aboutVersion")->text(), QStringLiteral("version 2R10"));
-    QCOMPARE(closeButton(dialog)->text(), QStringLiteral("Close"));
+    QCOMPARE(closeButton(dialog)->text(), QStringLiteral("&Close"));
     for (const char *name : {"label", "label_2", "label_3", "label_4", "aboutVersion"})
         QCOMPARE(label(dialog, name)->alignment(), Qt::AlignCenter);
 

@@ -1,4 +1,5 @@
 #include "dialogguards.h"
+#include "formcheck.h"
 #include "guardsettings.h"
 #include "settingskeys.h"
 #include "testsupport.h"
@@ -70,8 +71,13 @@ void TestDialogGuards::showsDefaults()
     QCOMPARE(dialog.findChild<QSpinBox *>(QStringLiteral("sbTemperature"))->value(), 50);
     QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("cbChemistry"))->currentText(),
         QStringLiteral("LiPo"));
-    QCOMPARE(dialog.findChild<QDoubleSpinBox *>(QStringLiteral("sbCellVoltage"))->value(),
-        Tervox3Data::graphTopVoltage(Tervox3Data::LiPo) / 1000.0);
+    QCOMPARE(dialog.findChild<QDoubleSpinBox *>(QStringLiteral("sbCellVoltage"))->text(),
+        QStringLiteral("4.250 V"));
+    // Alt and a letter reach each guard's action.
+    const QStringList keyProblems = FormCheck::mnemonicProblems(dialog);
+    QVERIFY2(keyProblems.isEmpty(), qPrintable(keyProblems.join(QStringLiteral("; "))));
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("labelCellVoltage"))->buddy(),
+        dialog.findChild<QComboBox *>(QStringLiteral("cbCellVoltage")));
 }
 
 void TestDialogGuards::showsStoredLimits()
@@ -103,9 +109,15 @@ void TestDialogGuards::okStoresEachChemistrysLimit()
     auto *cellVoltage = dialog.findChild<QDoubleSpinBox *>(QStringLiteral("sbCellVoltage"));
     typeInto(cellVoltage, QStringLiteral("4.150"));
     chemistry->setCurrentText(QStringLiteral("LiFe"));
-    QCOMPARE(cellVoltage->value(), Tervox3Data::graphTopVoltage(Tervox3Data::LiFe) / 1000.0);
+    QCOMPARE(cellVoltage->text(), QStringLiteral("3.700 V"));
     typeInto(cellVoltage, QStringLiteral("3.650"));
+    chemistry->setCurrentText(QStringLiteral("LiHV"));
+    // One step below the least limit switches the chemistry off.
+    typeInto(cellVoltage, QStringLiteral("0.5"));
+    QTest::keyClick(cellVoltage, Qt::Key_Down);
+    QCOMPARE(cellVoltage->text(), QStringLiteral("Off"));
     chemistry->setCurrentText(QStringLiteral("NiMh"));
+    QCOMPARE(cellVoltage->text(), QStringLiteral("Off"));
     dialog.findChild<QComboBox *>(QStringLiteral("cbCellSpread"))->setCurrentIndex(2);
     typeInto(dialog.findChild<QSpinBox *>(QStringLiteral("sbCellSpread")), QStringLiteral("60"));
 
@@ -114,7 +126,10 @@ void TestDialogGuards::okStoresEachChemistrysLimit()
     const ProcessGuard::Limits stored = GuardSettings::load(QSettings());
     QCOMPARE(stored.maxCellVoltage[Tervox3Data::LiPo], 4150);
     QCOMPARE(stored.maxCellVoltage[Tervox3Data::LiFe], 3650);
-    QCOMPARE(stored.maxCellVoltage[Tervox3Data::NiMh], 1850);
+    QCOMPARE(stored.maxCellVoltage[Tervox3Data::LiHV], ProcessGuard::NoLimit);
+    QCOMPARE(stored.maxCellVoltage[Tervox3Data::NiMh], ProcessGuard::NoLimit);
+    QCOMPARE(QSettings().value(GuardSettings::cellVoltageKey(Tervox3Data::LiHV)).toString(),
+        QStringLiteral("off"));
     QCOMPARE(stored.action[ProcessGuard::CellSpread], ProcessGuard::WarnAndStop);
     QCOMPARE(stored.maxCellSpread, 60);
     QCOMPARE(QSettings().value(SettingsKeys::guardCellSpread).toString(), QStringLiteral("stop"));
@@ -171,23 +186,26 @@ void TestDialogGuards::selectsGivenChemistry_data()
 {
     QTest::addColumn<int>("cellType");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("LiFe") << int(Tervox3Data::LiFe) << "LiFe";
-    QTest::newRow("NiMh") << int(Tervox3Data::NiMh) << "NiMh";
-    QTest::newRow("no chemistry yet") << int(Tervox3Data::CellTypeNone) << "LiPo";
-    QTest::newRow("out of range") << -1 << "LiPo";
+    QTest::addColumn<QString>("limit");
+    QTest::newRow("LiFe") << int(Tervox3Data::LiFe) << "LiFe"
+                          << "3.700 V";
+    QTest::newRow("NiMh") << int(Tervox3Data::NiMh) << "NiMh"
+                          << "Off";
+    QTest::newRow("no chemistry yet") << int(Tervox3Data::CellTypeNone) << "LiPo"
+                                      << "4.250 V";
+    QTest::newRow("out of range") << -1 << "LiPo"
+                                  << "4.250 V";
 }
 
 void TestDialogGuards::selectsGivenChemistry()
 {
     QFETCH(int, cellType);
     QFETCH(QString, shown);
+    QFETCH(QString, limit);
     DialogGuards dialog;
     dialog.selectChemistry(cellType);
     QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("cbChemistry"))->currentText(), shown);
-    const int shownType
-        = dialog.findChild<QComboBox *>(QStringLiteral("cbChemistry"))->currentIndex();
-    QCOMPARE(dialog.findChild<QDoubleSpinBox *>(QStringLiteral("sbCellVoltage"))->value(),
-        Tervox3Data::graphTopVoltage(shownType) / 1000.0);
+    QCOMPARE(dialog.findChild<QDoubleSpinBox *>(QStringLiteral("sbCellVoltage"))->text(), limit);
 }
 
 QTEST_MAIN(TestDialogGuards)

@@ -113,6 +113,8 @@ private slots:
     void form();
     void formTextsTranslated();
     void acceptAndRejectAreSlots();
+    void translatedListsStoreTheirValues();
+    void demoNoteSaysWhenItApplies();
     void portList_data();
     void portList();
     void loadAndAcceptUnchanged_data();
@@ -164,14 +166,15 @@ void TestDialogSettings::form()
         const char *labelText;
         const char *field;
     } rows[] = {
-        {"label", "BT port:", "cbBtPort"},
+        {"label", "BT &port:", "cbBtPort"},
         {nullptr, nullptr, "cbConnectAtStart"},
         {nullptr, nullptr, "cbDemo"},
+        {nullptr, nullptr, "labelDemoNote"},
         {nullptr, nullptr, "cbVibrator"},
         {nullptr, nullptr, "cbPlay"},
         {nullptr, nullptr, "cbRecord"},
-        {"label_2", "Time Graph", "cbTime"},
-        {"label_3", "Test Data", "testData"},
+        {"label_2", "&Time Graph", "cbTime"},
+        {"label_3", "Test D&ata", "testData"},
     };
     QCOMPARE(form->rowCount(), int(std::size(rows)));
     for (int row = 0; row < form->rowCount(); ++row) {
@@ -189,11 +192,16 @@ void TestDialogSettings::form()
             QLatin1String(expected.field));
     }
 
-    QCOMPARE(checkBox(dialog, "cbDemo")->text(), QStringLiteral("Demo Mode"));
+    QCOMPARE(checkBox(dialog, "cbDemo")->text(), QStringLiteral("&Demo Mode"));
     QCOMPARE(checkBox(dialog, "cbVibrator")->text(), QStringLiteral("Vibrator at the end"));
-    QCOMPARE(checkBox(dialog, "cbPlay")->text(), QStringLiteral("Play mp3's"));
-    QCOMPARE(checkBox(dialog, "cbRecord")->text(), QStringLiteral("Record processes"));
-    QCOMPARE(checkBox(dialog, "cbConnectAtStart")->text(), QStringLiteral("Connect at start"));
+    QCOMPARE(checkBox(dialog, "cbPlay")->text(), QStringLiteral("Play &mp3's"));
+    QCOMPARE(checkBox(dialog, "cbRecord")->text(), QStringLiteral("&Record processes"));
+    QCOMPARE(checkBox(dialog, "cbConnectAtStart")->text(), QStringLiteral("Connect at &start"));
+    const QStringList keyProblems = FormCheck::mnemonicProblems(dialog);
+    QVERIFY2(keyProblems.isEmpty(), qPrintable(keyProblems.join(QStringLiteral("; "))));
+    QCOMPARE(child<QLabel>(dialog, "label")->buddy(), portCombo(dialog));
+    QCOMPARE(child<QLabel>(dialog, "label_2")->buddy(), timeCombo(dialog));
+    QCOMPARE(child<QLabel>(dialog, "label_3")->buddy(), recordingList(dialog));
     QVERIFY(checkBox(dialog, "cbVibrator")->isHidden());
     for (const char *shown : {"cbConnectAtStart", "cbDemo", "cbPlay", "cbRecord"})
         QVERIFY2(!checkBox(dialog, shown)->isHidden(), shown);
@@ -216,12 +224,55 @@ void TestDialogSettings::formTextsTranslated()
     QCoreApplication::removeTranslator(&translator);
 
     QCOMPARE(dialog.windowTitle(), QStringLiteral("<Settings>"));
-    QCOMPARE(child<QLabel>(dialog, "label")->text(), QStringLiteral("<BT port:>"));
-    QCOMPARE(checkBox(dialog, "cbRecord")->text(), QStringLiteral("<Record processes>"));
+    QCOMPARE(child<QLabel>(dialog, "label")->text(), QStringLiteral("<BT &port:>"));
+    QCOMPARE(checkBox(dialog, "cbRecord")->text(), QStringLiteral("<&Record processes>"));
     QCOMPARE(timeCombo(dialog)->itemText(2), QStringLiteral("<60min>"));
     QCOMPARE(recordingList(dialog)->item(4)->text(), QStringLiteral("<Charge 8xNiCd>"));
     // Port names are the system's, never translated.
     QCOMPARE(comboItems(portCombo(dialog)), QStringList {"COM1"});
+}
+
+// The store holds the same values whatever language the lists are shown in.
+void TestDialogSettings::translatedListsStoreTheirValues()
+{
+    QSettings settings;
+    settings.setValue(SettingsKeys::graphTime, QStringLiteral("30min"));
+    settings.setValue(SettingsKeys::testData, QStringLiteral("Charge 12xLiFe"));
+    settings.sync();
+    MarkingTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    DialogSettings dialog(QStringList {"COM1"});
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(timeCombo(dialog)->currentText(), QStringLiteral("<30min>"));
+    QCOMPARE(recordingList(dialog)->currentItem()->text(), QStringLiteral("<Charge 12xLiFe>"));
+
+    dialog.accept();
+    QSettings stored;
+    QCOMPARE(stored.value(SettingsKeys::graphTime).toString(), QStringLiteral("30min"));
+    QCOMPARE(stored.value(SettingsKeys::testData).toString(), QStringLiteral("Charge 12xLiFe"));
+
+    DialogSettings again(QStringList {"COM1"});
+    timeCombo(again)->setCurrentIndex(0);
+    recordingList(again)->setCurrentRow(0);
+    again.accept();
+    QCOMPARE(QSettings().value(SettingsKeys::graphTime).toString(), QStringLiteral("15min"));
+    QCOMPARE(
+        QSettings().value(SettingsKeys::testData).toString(), QStringLiteral("Balancing 4xLiFe"));
+}
+
+// The window reads demo mode when it starts: a change says so, going back unsays it.
+void TestDialogSettings::demoNoteSaysWhenItApplies()
+{
+    DialogSettings dialog(QStringList {});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QLabel *note = child<QLabel>(dialog, "labelDemoNote");
+    QVERIFY(!note->isVisible());
+    checkBox(dialog, "cbDemo")->click();
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("Demo mode takes effect at the next start."));
+    checkBox(dialog, "cbDemo")->click();
+    QVERIFY(!note->isVisible());
 }
 
 void TestDialogSettings::acceptAndRejectAreSlots()

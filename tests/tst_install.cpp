@@ -1,16 +1,21 @@
+#include "appstartup.h"
 #include "soundfile.h"
 #include "soundmodule.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 const QString appId = QStringLiteral("example.kavrin.Tervox3Monitor");
+const QString recordingType = QStringLiteral("application/x-tervox3-recording");
 
 struct Run
 {
@@ -51,8 +56,10 @@ private slots:
     void installedFiles();
     void desktopEntryValidates();
     void metadataValidates();
+    void recordingsHaveTheirFileType();
     void manualPages_data();
     void manualPages();
+    void packagePassesLintian();
     void iconsHaveTheirSizes_data();
     void iconsHaveTheirSizes();
     void soundModuleIsFoundFromTheProgram();
@@ -82,6 +89,7 @@ void TestInstall::installedFiles_data()
     QTest::newRow("sound module") << QStringLiteral(TERVOX3_SOUND_MODULE_FILE) << false;
     QTest::newRow("desktop entry") << "share/applications/" + appId + ".desktop" << false;
     QTest::newRow("metadata") << "share/metainfo/" + appId + ".metainfo.xml" << false;
+    QTest::newRow("recording file type") << "share/mime/packages/" + appId + ".xml" << false;
     for (int size : {16, 32, 48, 64, 128, 256}) {
         QTest::addRow("icon %d", size)
             << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(appId)
@@ -121,17 +129,66 @@ void TestInstall::desktopEntryValidates()
     QVERIFY2(
         validate.exitCode == 0 && validate.output.trimmed().isEmpty(), qPrintable(validate.output));
     const QString text = QString::fromUtf8(contents(entry));
-    for (const QString &line : QStringList {"Exec=tervox3-monitor", "Icon=" + appId,
-             QStringLiteral("Categories=Utility;Electronics;"), QStringLiteral("Keywords=")})
+    // On X11 the window's class is the application's name: the launcher names the same,
+    // so that a dock ties the window to it. Opened files come as paths.
+    AppStartup::applyIdentity();
+    for (const QString &line : QStringList {"Exec=tervox3-monitor %F\n", "Icon=" + appId,
+             QStringLiteral("Categories=Utility;Electronics;"), QStringLiteral("Keywords="),
+             "StartupWMClass=" + QCoreApplication::applicationName() + "\n",
+             "MimeType=" + recordingType + ";\n"})
         QVERIFY2(text.contains(line), qPrintable(line));
+}
+
+// With the package's data folder among the system's, a file named *.acp is a recording
+// and the monitor is the program that opens it.
+void TestInstall::recordingsHaveTheirFileType()
+{
+    const QByteArray saved = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(installed("share")));
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(
+        QStringLiteral("2026-05-01_14-30-05_C04-7.acp"), QMimeDatabase::MatchExtension);
+    qputenv("XDG_DATA_DIRS", saved);
+    QCOMPARE(type.name(), recordingType);
+    QVERIFY(type.inherits(QStringLiteral("text/plain")));
+    QVERIFY(!type.comment().isEmpty());
+
+    // The system's own tool reads it without a complaint.
+    QTemporaryDir data;
+    QVERIFY(QDir().mkpath(data.filePath(QStringLiteral("mime/packages"))));
+    QVERIFY(QFile::copy(installed("share/mime/packages/" + appId + ".xml"),
+        data.filePath("mime/packages/" + appId + ".xml")));
+    QProcess update;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_DIRS"), data.path());
+    update.setProcessEnvironment(environment);
+    update.setProcessChannelMode(QProcess::MergedChannels);
+    update.start(QStringLiteral("update-mime-database"), {data.filePath("mime")});
+    QVERIFY(update.waitForFinished(60000));
+    const QByteArray said = update.readAll();
+    QVERIFY2(update.exitCode() == 0 && said.trimmed().isEmpty(), said.constData());
+    QVERIFY(QFileInfo(data.filePath(QStringLiteral("mime/application/x-tervox3-recording.xml")))
+                .isFile());
 }
 
 void TestInstall::metadataValidates()
 {
     const QString metadata = installed("share/metainfo/" + appId + ".metainfo.xml");
-    const Run validate = run(QStringLiteral("appstreamcli"), {"validate", "--no-net", metadata});
+    const Run validate
+        = run(QStringLiteral("appstreamcli"), {"validate", "--pedantic", "--no-net", metadata});
     QVERIFY2(validate.exitCode == 0, qPrintable(validate.output));
-    QVERIFY2(!validate.output.contains(QLatin1String("E: ")), qPrintable(validate.output));
+    // Not even a pedantic remark, but on the id itself: its top-level domain is the
+    // reserved "example" and it is written in camel case, as the desktop entry, the
+    // icons and the settings know it.
+    const QStringList idRemarks {
+        QStringLiteral("cid-maybe-not-rdns"), QStringLiteral("cid-contains-uppercase-letter")};
+    for (const QString &line : validate.output.split(QLatin1Char('\n'))) {
+        const bool remark = QRegularExpression(QStringLiteral("^[EWIP]: ")).match(line).hasMatch();
+        const bool onTheId = std::any_of(idRemarks.cbegin(), idRemarks.cend(),
+            [&line](const QString &tag) { return line.contains(tag); });
+        const bool mild
+            = line.startsWith(QLatin1String("I: ")) || line.startsWith(QLatin1String("P: "));
+        QVERIFY2(!remark || (mild && onTheId), qPrintable(validate.output));
+    }
     const QString text = QString::fromUtf8(contents(metadata));
     for (const QString &part : QStringList {"<id>" + appId + "</id>",
              "<launchable type=\"desktop-id\">" + appId + ".desktop</launchable>",
@@ -139,25 +196,30 @@ void TestInstall::metadataValidates()
              QStringLiteral("<project_license>GPL-3.0-or-later</project_license>"),
              QStringLiteral("<content_rating type=\"oars-1.1\"/>"),
              QStringLiteral("<binary>tervox3-monitor</binary>"),
-             QStringLiteral("<binary>tervox3-tool</binary>")})
+             QStringLiteral("<binary>tervox3-tool</binary>"),
+             "<mediatype>" + recordingType + "</mediatype>"})
         QVERIFY2(text.contains(part), qPrintable(part));
 }
 
 void TestInstall::manualPages_data()
 {
     QTest::addColumn<QString>("program");
-    QTest::addColumn<QString>("option"); // one of its options, as its --help lists it
-    QTest::newRow("monitor") << "tervox3-monitor"
-                             << "\\-\\-demo";
+    QTest::addColumn<QStringList>("options"); // as its --help lists them
+    QTest::newRow("monitor") << "tervox3-monitor" << QStringList {"\\-\\-demo", "RECORDING"};
+    // Each command's own options too.
     QTest::newRow("tool") << "tervox3-tool"
-                          << "summary";
+                          << QStringList {"summary", ".SS \"The play command\"",
+                                 "\\-\\-drop\\-after", ".SS \"The csv command\"",
+                                 ".SS \"The plot command\"", "\\-\\-cells", "\\-\\-process",
+                                 "\\-\\-version"};
 }
 
-// Written by help2man from the program's own --help, so the page lists its options.
+// Written by help2man from the program's own --help, so the page lists its options,
+// with what --help does not tell in sections of their own.
 void TestInstall::manualPages()
 {
     QFETCH(QString, program);
-    QFETCH(QString, option);
+    QFETCH(QStringList, options);
     const Run page = run(QStringLiteral("gzip"),
         {"-dc", installed(QStringLiteral("share/man/man1/%1.1.gz").arg(program))});
     QCOMPARE(page.exitCode, 0);
@@ -167,8 +229,48 @@ void TestInstall::manualPages()
                 QStringLiteral(".TH ") + program.toUpper() + QStringLiteral(" 1")),
         qPrintable(page.output.left(400)));
     QVERIFY(page.output.contains(QLatin1String("help2man")));
-    QVERIFY2(page.output.contains(option), qPrintable(page.output));
+    for (const QString &option : options)
+        QVERIFY2(page.output.contains(option), qPrintable(option));
     QVERIFY(page.output.contains(QLatin1String("2.10")));
+    for (const char *section :
+        {".SH FILES", ".SH \"EXIT STATUS\"", ".SH EXAMPLES", ".SH \"SEE ALSO\""})
+        QVERIFY2(page.output.contains(QLatin1String(section)), section);
+
+    // As lintian reads it: man renders it at 80 columns without a warning.
+    QProcess man;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    man.setProcessEnvironment(environment);
+    man.start(QStringLiteral("man"),
+        {"--warnings", "-E", "UTF-8", "-l", "-Tutf8", "-Z",
+            installed(QStringLiteral("share/man/man1/%1.1.gz").arg(program))});
+    QVERIFY(man.waitForFinished(60000));
+    QCOMPARE(man.exitCode(), 0);
+    const QByteArray warnings = man.readAllStandardError();
+    QVERIFY2(warnings.isEmpty(), warnings.constData());
+}
+
+// The Debian package as cpack makes it, checked as Debian checks packages.
+void TestInstall::packagePassesLintian()
+{
+    QTemporaryDir output;
+    const Run cpack = run(QStringLiteral("cpack"),
+        {"-G", "DEB", "-B", output.path(), "--config",
+            QStringLiteral(TERVOX3_BINARY_DIR "/CPackConfig.cmake")});
+    QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.output));
+    const QStringList debs = QDir(output.path()).entryList({QStringLiteral("*.deb")});
+    QCOMPARE(debs.size(), 1);
+    const QString deb = QDir(output.path()).filePath(debs.first());
+
+    const Run fields = run(QStringLiteral("dpkg-deb"), {"--field", deb, "Depends"});
+    QVERIFY2(fields.output.contains(QLatin1String("libqt5sql5-sqlite")), qPrintable(fields.output));
+    const Run lintian = run(QStringLiteral("lintian"), {"--fail-on", "error,warning", deb});
+    QVERIFY2(lintian.exitCode == 0, qPrintable(lintian.output));
+    QVERIFY2(!QRegularExpression(QStringLiteral("^[EW]: "), QRegularExpression::MultilineOption)
+                  .match(lintian.output)
+                  .hasMatch(),
+        qPrintable(lintian.output));
 }
 
 void TestInstall::iconsHaveTheirSizes_data()

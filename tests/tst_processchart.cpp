@@ -1,3 +1,4 @@
+#include "chartpicture.h"
 #include "processchart.h"
 #include "recordingprocesses.h"
 #include "recordingreader.h"
@@ -5,6 +6,7 @@
 
 #include <qcustomplot.h>
 
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <algorithm>
@@ -44,6 +46,58 @@ bool covers(const QCPRange &axis, const QCPRange &data)
         && axis.size() < data.size() * 1.5 + 0.2; // fitted, not just anything large
 }
 
+// Collects what is printed while it lives: the plot's layout complains through
+// qDebug, so every kind of message counts.
+class WarningCatcher
+{
+public:
+    WarningCatcher()
+    {
+        caught().clear();
+        previous
+            = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &,
+                                         const QString &message) { caught().append(message); });
+    }
+    ~WarningCatcher() { qInstallMessageHandler(previous); }
+    static QStringList &caught()
+    {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    QtMessageHandler previous;
+};
+
+double colourDistance(const QColor &a, const QColor &b)
+{
+    return std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
+}
+
+// A text of an SVG picture and where it starts.
+struct SvgText
+{
+    QString text;
+    QPointF at;
+};
+
+QVector<SvgText> svgTexts(const QString &path)
+{
+    QFile file(path);
+    QVector<SvgText> texts;
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("text"))
+            continue;
+        const QPointF at(xml.attributes().value(QStringLiteral("x")).toDouble(),
+            xml.attributes().value(QStringLiteral("y")).toDouble());
+        texts.append({xml.readElementText(), at});
+    }
+    return texts;
+}
+
 } // namespace
 
 // The chart of recorded processes, checked on its series and axes, not on pixels.
@@ -63,6 +117,12 @@ private slots:
     void readoutGivesTheSampleAtOrBeforeThePointer();
     void rendersWithoutAWindow();
     void clearEmptiesThePlot();
+    void legendNamesEverySeriesApart_data();
+    void legendNamesEverySeriesApart();
+    void axesTakeTheirSeriesColours();
+    void cellsAreToldApartByColour();
+    void pictureShowsTheLegend_data();
+    void pictureShowsTheLegend();
 
 private:
     QScopedPointer<QCustomPlot> plot;
@@ -132,6 +192,10 @@ void TestProcessChart::missingTemperatureIsLeftOut()
     chart->setProcesses({{QStringLiteral("C08-1"), records}});
     QCOMPARE(pointCount(chart->temperatureGraphs()), 0);
     QCOMPARE(pointCount(chart->voltageGraphs()), records.size());
+    // Neither the legend nor an axis tells of a temperature that is not there.
+    QVERIFY(!plot->legend->hasItemWithPlottable(chart->temperatureGraphs().first()));
+    QVERIFY(!chart->temperatureAxis()->visible());
+    QVERIFY(plot->legend->hasItemWithPlottable(chart->voltageGraphs().first()));
 }
 
 void TestProcessChart::cellVoltagesToggle_data()
@@ -252,6 +316,171 @@ void TestProcessChart::clearEmptiesThePlot()
         qPrintable(QString::number(chart->timeAxis()->axisRect()->width())));
     QVERIFY(chart->readoutAt(10).isEmpty());
     QVERIFY(!chart->cellAxis()->visible());
+}
+
+void TestProcessChart::legendNamesEverySeriesApart_data()
+{
+    QTest::addColumn<QStringList>("recordings");
+    QTest::addColumn<bool>("cells");
+    QTest::addColumn<bool>("titleRow");
+    QTest::newRow("one process") << QStringList {QStringLiteral("C04-7")} << false << false;
+    QTest::newRow("cells") << QStringList {QStringLiteral("C12-7")} << true << false;
+    QTest::newRow("under a title, as a picture")
+        << QStringList {QStringLiteral("C04-7")} << true << true;
+    QTest::newRow("overlay under a title")
+        << QStringList {QStringLiteral("C04-7"), QStringLiteral("D04-7")} << false << true;
+}
+
+// The legend has an entry with its name for every series, inside the plot and below
+// the axes, no entry on top of another, and the layout complains of nothing.
+void TestProcessChart::legendNamesEverySeriesApart()
+{
+    QFETCH(QStringList, recordings);
+    QFETCH(bool, cells);
+    QFETCH(bool, titleRow);
+    WarningCatcher warnings;
+    plot->resize(900, 600);
+    if (titleRow) {
+        plot->plotLayout()->insertRow(0);
+        plot->plotLayout()->addElement(0, 0, new QCPTextElement(plot.data(), QStringLiteral("t")));
+    }
+    chart->setCellVoltagesShown(cells);
+    QVector<ProcessChart::Process> processes;
+    for (const QString &name : recordings)
+        processes.append({name, recordsOf(name)});
+    chart->setProcesses(processes);
+    chart->clear();
+    chart->setProcesses(processes);
+    plot->replot();
+
+    QCPLegend *legend = plot->legend;
+    QVERIFY(legend->visible());
+    QVERIFY(legend->itemCount() >= 3 * recordings.size());
+    QVector<QRect> rects;
+    for (int i = 0; i < legend->elementCount(); ++i) {
+        // The legend's grid leaves the cells after its last entry empty.
+        auto *item = qobject_cast<QCPPlottableLegendItem *>(legend->elementAt(i));
+        if (!item)
+            continue;
+        QVERIFY(!item->plottable()->name().isEmpty());
+        const QRect rect = item->rect();
+        QVERIFY2(rect.width() > 20 && rect.height() > 5, qPrintable(QString::number(i)));
+        QVERIFY(plot->rect().contains(rect));
+        QVERIFY(rect.top() >= chart->timeAxis()->axisRect()->outerRect().bottom());
+        for (const QRect &other : qAsConst(rects))
+            QVERIFY2(!other.intersects(rect), qPrintable(item->plottable()->name()));
+        rects.append(rect);
+    }
+    // Only an overlay's further cells share their process's one "cells" entry.
+    for (int i = 0; i < plot->graphCount(); ++i)
+        QVERIFY(legend->hasItemWithPlottable(plot->graph(i))
+            || (recordings.size() > 1 && chart->cellGraphs().contains(plot->graph(i))));
+    QVERIFY2(WarningCatcher::caught().isEmpty(), qPrintable(WarningCatcher::caught().join('\n')));
+}
+
+// With one process each value axis is drawn in its series' colour, so a reader tells
+// which scale a line is read on.
+void TestProcessChart::axesTakeTheirSeriesColours()
+{
+    chart->setProcesses({{QStringLiteral("C04-7"), recordsOf(QStringLiteral("C04-7"))}});
+    const QVector<QPair<QCPAxis *, QCPGraph *>> pairs {
+        {chart->voltageAxis(), chart->voltageGraphs().first()},
+        {chart->currentAxis(), chart->currentGraphs().first()},
+        {chart->temperatureAxis(), chart->temperatureGraphs().first()}};
+    for (const auto &pair : pairs) {
+        const QColor colour = pair.second->pen().color();
+        QCOMPARE(pair.first->basePen().color(), colour);
+        QCOMPARE(pair.first->tickPen().color(), colour);
+        QCOMPARE(pair.first->labelColor(), colour);
+        QCOMPARE(pair.first->tickLabelColor(), colour);
+    }
+    QVERIFY(chart->voltageAxis()->labelColor() != chart->currentAxis()->labelColor());
+    QVERIFY(chart->currentAxis()->labelColor() != chart->temperatureAxis()->labelColor());
+}
+
+// Neighbouring cells of one pack lie on top of each other: each of the first eight
+// gets a clearly different colour, none like the pack's own series.
+void TestProcessChart::cellsAreToldApartByColour()
+{
+    chart->setProcesses({{QStringLiteral("C12-7"), recordsOf(QStringLiteral("C12-7"))}});
+    chart->setCellVoltagesShown(true);
+    const QVector<QCPGraph *> cells = chart->cellGraphs();
+    QCOMPARE(cells.size(), 12);
+    const QVector<QColor> series {chart->voltageGraphs().first()->pen().color(),
+        chart->currentGraphs().first()->pen().color(),
+        chart->temperatureGraphs().first()->pen().color()};
+    constexpr double Apart = 80; // RGB distance two lines must keep to be told apart
+    for (int i = 0; i < 8; ++i) {
+        const QColor colour = cells.at(i)->pen().color();
+        for (int j = 0; j < i; ++j)
+            QVERIFY2(colourDistance(colour, cells.at(j)->pen().color()) > Apart,
+                qPrintable(QStringLiteral("cells %1 and %2").arg(i + 1).arg(j + 1)));
+        for (const QColor &other : series)
+            QVERIFY2(colourDistance(colour, other) > Apart,
+                qPrintable(QStringLiteral("cell %1").arg(i + 1)));
+    }
+    // Past the palette a colour comes again, dashed.
+    QCOMPARE(cells.at(8)->pen().color(), cells.at(0)->pen().color());
+    QVERIFY(cells.at(8)->pen().style() != cells.at(0)->pen().style());
+}
+
+void TestProcessChart::pictureShowsTheLegend_data()
+{
+    QTest::addColumn<bool>("cells");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("pack") << false
+                          << QStringList {QStringLiteral("voltage"), QStringLiteral("current"),
+                                 QStringLiteral("temperature")};
+    QTest::newRow("cells") << true
+                           << QStringList {QStringLiteral("voltage"), QStringLiteral("current"),
+                                  QStringLiteral("temperature"), QStringLiteral("cell 1"),
+                                  QStringLiteral("cell 2"), QStringLiteral("cell 3"),
+                                  QStringLiteral("cell 4")};
+}
+
+// The saved picture as a reader sees it: each legend name written once, inside the
+// picture, below the axes' labels and apart from every other; drawing it prints no
+// warning, in SVG nor in PNG.
+void TestProcessChart::pictureShowsTheLegend()
+{
+    QFETCH(bool, cells);
+    QFETCH(QStringList, names);
+    WarningCatcher warnings;
+    QTemporaryDir dir;
+    ChartPicture::Options options;
+    options.cells = cells;
+    const QVector<ProcessChart::Process> processes {
+        {QStringLiteral("C04-7"), recordsOf(QStringLiteral("C04-7"))}};
+    QString error;
+    const QString svg = dir.filePath(QStringLiteral("chart.svg"));
+    QVERIFY2(ChartPicture::save(processes, QStringLiteral("title"), options, svg, &error),
+        qPrintable(error));
+    QVERIFY2(ChartPicture::save(processes, QStringLiteral("title"), options,
+                 dir.filePath(QStringLiteral("chart.png")), &error),
+        qPrintable(error));
+    QVERIFY2(WarningCatcher::caught().isEmpty(), qPrintable(WarningCatcher::caught().join('\n')));
+
+    const QVector<SvgText> texts = svgTexts(svg);
+    const auto timeLabel = std::find_if(texts.cbegin(), texts.cend(),
+        [](const SvgText &t) { return t.text.startsWith(QLatin1String("Time from the start")); });
+    QVERIFY(timeLabel != texts.cend());
+    QVector<QPointF> places;
+    for (const QString &name : names) {
+        const int count = int(std::count_if(
+            texts.cbegin(), texts.cend(), [&](const SvgText &t) { return t.text == name; }));
+        QVERIFY2(count == 1, qPrintable(name));
+        const QPointF at = std::find_if(texts.cbegin(), texts.cend(), [&](const SvgText &t) {
+            return t.text == name;
+        })->at;
+        QVERIFY2(QRectF(0, 0, options.size.width(), options.size.height()).contains(at),
+            qPrintable(name));
+        QVERIFY2(at.y() > timeLabel->at.y(), qPrintable(name));
+        // Apart by a line's height, or by more than the longest name's width.
+        for (const QPointF &other : qAsConst(places))
+            QVERIFY2(
+                qAbs(other.y() - at.y()) >= 10 || qAbs(other.x() - at.x()) >= 80, qPrintable(name));
+        places.append(at);
+    }
 }
 
 QTEST_MAIN(TestProcessChart)

@@ -61,7 +61,7 @@ Guards guardsOf(const QVector<ProcessGuard::Crossing> &crossings)
     return guards;
 }
 
-const int lipoTop = Tervox3Data::graphTopVoltage(Tervox3Data::LiPo);
+const int lipoTop = 4250; // mV: the default LiPo limit, 50 mV above a full cell
 
 } // namespace
 
@@ -73,6 +73,8 @@ private slots:
     void initTestCase();
     void init();
     void defaults();
+    void defaultCellVoltages_data();
+    void defaultCellVoltages();
     void limits_data();
     void limits();
     void actions_data();
@@ -83,6 +85,8 @@ private slots:
     void describe();
     void summaryListsCrossings();
     void settingsRoundTrip();
+    void storedCellVoltageLimit_data();
+    void storedCellVoltageLimit();
     void settingsRefuseInvalidValues_data();
     void settingsRefuseInvalidValues();
 };
@@ -107,9 +111,40 @@ void TestProcessGuard::defaults()
     QCOMPARE(limits.action[ProcessGuard::ProcessTime], ProcessGuard::Off);
     QCOMPARE(limits.maxTemperature, 500);
     QCOMPARE(limits.maxCellSpread, 100);
-    QCOMPARE(limits.maxCellVoltage[Tervox3Data::LiPo], lipoTop);
-    QCOMPARE(limits.maxCellVoltage[Tervox3Data::NiMh], 1850);
-    QVERIFY(lipoTop > 4000);
+}
+
+void TestProcessGuard::defaultCellVoltages_data()
+{
+    QTest::addColumn<int>("cellType");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("LiPo") << int(Tervox3Data::LiPo) << 4250;
+    QTest::newRow("LiHV") << int(Tervox3Data::LiHV) << 4400;
+    QTest::newRow("LiFe") << int(Tervox3Data::LiFe) << 3700;
+    QTest::newRow("LiIo") << int(Tervox3Data::LiIo) << 4150;
+    QTest::newRow("LiTa") << int(Tervox3Data::LiTa) << 2900;
+    QTest::newRow("Pb") << int(Tervox3Data::Pb) << 2500;
+    QTest::newRow("NiCd") << int(Tervox3Data::NiCd) << ProcessGuard::NoLimit;
+    QTest::newRow("NiMh") << int(Tervox3Data::NiMh) << ProcessGuard::NoLimit;
+    QTest::newRow("LiS") << int(Tervox3Data::LiS) << ProcessGuard::NoLimit;
+    QTest::newRow("LiXX") << int(Tervox3Data::LiXX) << ProcessGuard::NoLimit;
+}
+
+// Nothing stored: each chemistry is held to its full-charge voltage plus 50 mV, and a
+// chemistry whose voltage is no safe criterion is not watched, however high it goes.
+void TestProcessGuard::defaultCellVoltages()
+{
+    QFETCH(int, cellType);
+    QFETCH(int, limit);
+    const ProcessGuard::Limits limits = GuardSettings::load(QSettings());
+    QCOMPARE(limits.maxCellVoltage[cellType], limit);
+
+    ProcessGuard guard(limits);
+    const int above = limit == ProcessGuard::NoLimit ? 5000 : limit + 1;
+    QCOMPARE(guardsOf(guard.check(line(0, 0, {above, above}, Tervox3Data::CellType(cellType)))),
+        limit == ProcessGuard::NoLimit ? Guards() : Guards {ProcessGuard::CellVoltage});
+    guard.startProcess();
+    if (limit != ProcessGuard::NoLimit)
+        QVERIFY(guard.check(line(0, 0, {limit, limit}, Tervox3Data::CellType(cellType))).isEmpty());
 }
 
 void TestProcessGuard::limits_data()
@@ -125,8 +160,10 @@ void TestProcessGuard::limits_data()
     QTest::newRow("cell at limit") << line(0, 0, {lipoTop, lipoTop - 50}) << none;
     QTest::newRow("cell above") << line(0, 0, {lipoTop - 60, lipoTop + 1, lipoTop - 60})
                                 << Guards {ProcessGuard::CellVoltage};
-    QTest::newRow("NiMh cell above its own limit")
-        << line(0, 0, {1851, 1851}, Tervox3Data::NiMh) << Guards {ProcessGuard::CellVoltage};
+    QTest::newRow("LiPo overcharged to 4.30 V")
+        << line(0, 0, {4300, 4200}, Tervox3Data::LiPo) << Guards {ProcessGuard::CellVoltage};
+    QTest::newRow("LiFe cell above its own limit")
+        << line(0, 0, {3701, 3701}, Tervox3Data::LiFe) << Guards {ProcessGuard::CellVoltage};
     QTest::newRow("line without cells") << line(0, 300) << none;
     QTest::newRow("spread at limit") << line(0, 0, {3300, 3400}) << none;
     QTest::newRow("spread above") << line(0, 0, {3300, 3401, 3350})
@@ -202,13 +239,13 @@ void TestProcessGuard::chemistryOfEachProcess()
 {
     ProcessGuard guard(allWarn());
     const int cell = 3900; // below the LiPo limit, above the LiFe one
-    QVERIFY(cell > Tervox3Data::graphTopVoltage(Tervox3Data::LiFe));
+    QVERIFY(cell > 3700);
     QVERIFY(guard.check(line(0, 0, {cell, cell}, Tervox3Data::LiPo)).isEmpty());
     guard.startProcess();
     const QVector<ProcessGuard::Crossing> crossings
         = guard.check(line(0, 0, {cell, cell}, Tervox3Data::LiFe));
     QCOMPARE(guardsOf(crossings), Guards {ProcessGuard::CellVoltage});
-    QCOMPARE(crossings.first().limit, Tervox3Data::graphTopVoltage(Tervox3Data::LiFe));
+    QCOMPARE(crossings.first().limit, 3700);
 }
 
 void TestProcessGuard::describe_data()
@@ -274,6 +311,37 @@ void TestProcessGuard::settingsRoundTrip()
     QCOMPARE(loaded.maxCellVoltage[Tervox3Data::LiPo], lipoTop);
     QCOMPARE(loaded.maxCellSpread, 40);
     QCOMPARE(loaded.maxProcessTime, 90);
+}
+
+void TestProcessGuard::storedCellVoltageLimit_data()
+{
+    QTest::addColumn<int>("cellType");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("loaded");
+    QTest::newRow("an older default stays") << int(Tervox3Data::LiPo) << QVariant(4350) << 4350;
+    QTest::newRow("the user's own limit")
+        << int(Tervox3Data::LiFe) << QVariant(QStringLiteral("3650")) << 3650;
+    QTest::newRow("a watched chemistry switched off")
+        << int(Tervox3Data::LiPo) << QVariant(QStringLiteral("off")) << ProcessGuard::NoLimit;
+    QTest::newRow("an unwatched chemistry given a limit")
+        << int(Tervox3Data::NiMh) << QVariant(1850) << 1850;
+}
+
+// A value in the store is kept as it was written, whatever the defaults are now; and a
+// chemistry switched off is written so that loading it gives Off again.
+void TestProcessGuard::storedCellVoltageLimit()
+{
+    QFETCH(int, cellType);
+    QFETCH(QVariant, stored);
+    QFETCH(int, loaded);
+    QSettings settings;
+    settings.setValue(GuardSettings::cellVoltageKey(cellType), stored);
+    ProcessGuard::Limits limits = GuardSettings::load(settings);
+    QCOMPARE(limits.maxCellVoltage[cellType], loaded);
+
+    GuardSettings::save(settings, limits);
+    QCOMPARE(GuardSettings::load(settings).maxCellVoltage[cellType], loaded);
+    QCOMPARE(settings.value(GuardSettings::cellVoltageKey(cellType)).toString(), stored.toString());
 }
 
 void TestProcessGuard::settingsRefuseInvalidValues_data()

@@ -10,11 +10,16 @@
 
 #include <qcustomplot.h>
 
+#include "formcheck.h"
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
 
@@ -57,6 +62,12 @@ private slots:
     void longProcessIsChartedThinned();
     void unusableIndexIsNamedInTheStatusLine();
     void nonUtf8NameIsListedAndCharted();
+    void closesFromTheKeyboard_data();
+    void closesFromTheKeyboard();
+    void opensWideEnoughForEveryColumn();
+    void readoutFitsItsLabel();
+    void buttonsHaveTheirLetters();
+    void openedFileIsShownAndCharted();
 
 private:
     RecordingsWindow *openWindow();
@@ -242,7 +253,6 @@ void TestRecordingsWindow::packHistoryShowsLabelledProcesses()
 void TestRecordingsWindow::sizeAndSplitterAreRemembered()
 {
     QVERIFY(openWindow());
-    QCOMPARE(window->size(), QSize(900, 600));
     window->resize(1000, 700);
     auto *splitter = window->findChild<QSplitter *>(QStringLiteral("splitter"));
     splitter->setSizes({100, 500});
@@ -441,6 +451,119 @@ void TestRecordingsWindow::nonUtf8NameIsListedAndCharted()
     window->processView()->selectRow(window->filterModel()->mapFromSource(odd).row());
     QVERIFY(charted.wait(10000));
     QCOMPARE(window->chart()->voltageGraphs().first()->data()->size(), 6);
+void TestRecordingsWindow::closesFromTheKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+}
+
+void TestRecordingsWindow::closesFromTheKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QVERIFY(openWindow());
+    window->activateWindow();
+    window->processView()->setFocus();
+    QTest::keyClick(window->processView(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(!window->isVisible());
+}
+
+// With a larger system font, the window first opens as wide as every column's title
+// and a recording's file name need, as far as the screen allows.
+void TestRecordingsWindow::opensWideEnoughForEveryColumn()
+{
+    const QFont original = QApplication::font();
+    QFont large = original;
+    large.setPointSizeF(original.pointSizeF() * 1.25);
+    QApplication::setFont(large);
+    const auto restore = qScopeGuard([&original] { QApplication::setFont(original); });
+    QVERIFY(openWindow());
+
+    const int screenWidth = window->screen()->availableSize().width();
+    const QSize wanted = window->sizeHint();
+    QCOMPARE(window->width(),
+        qMax(qMin(wanted.width(), screenWidth), window->minimumSizeHint().width()));
+    // At that width, as on a screen wide enough, the whole list shows.
+    window->resize(wanted);
+    QApplication::processEvents();
+    QTableView *view = window->processView();
+    const QHeaderView *header = view->horizontalHeader();
+    const int visible = view->viewport()->width();
+    for (int column = 0; column < ProcessListModel::ColumnCount; ++column) {
+        const QString title = view->model()->headerData(column, Qt::Horizontal).toString();
+        QVERIFY2(header->sectionViewportPosition(column) >= 0, qPrintable(title));
+        QVERIFY2(header->sectionViewportPosition(column) + header->sectionSize(column) <= visible,
+            qPrintable(
+                QStringLiteral("%1 ends at %2 of %3 (window %4)")
+                    .arg(title)
+                    .arg(header->sectionViewportPosition(column) + header->sectionSize(column))
+                    .arg(visible)
+                    .arg(window->width())));
+        QVERIFY2(header->fontMetrics().horizontalAdvance(title) < header->sectionSize(column),
+            qPrintable(title));
+    }
+    const int fileName = view->fontMetrics().horizontalAdvance(firstCharge);
+    QVERIFY(fileName < header->sectionSize(ProcessListModel::FileColumn));
+    // And no wider: the last column takes what is left, and little is left.
+    QVERIFY2(header->sectionSize(ProcessListModel::FileColumn) < fileName + 100,
+        qPrintable(QString::number(header->sectionSize(ProcessListModel::FileColumn))));
+}
+
+// The read-out under the pointer shows every series in full, cells included.
+void TestRecordingsWindow::readoutFitsItsLabel()
+{
+    QVERIFY(openWindow());
+    select({{firstCharge, 1}});
+    window->findChild<QCheckBox *>(QStringLiteral("cellsCheck"))->setChecked(true);
+    QCustomPlot *plot = window->plot();
+    const QRect area = plot->axisRect()->rect();
+    QTest::mouseMove(plot, area.center());
+    auto *label = window->findChild<QLabel *>(QStringLiteral("readoutLabel"));
+    QTRY_VERIFY(label->text().contains(QStringLiteral("cell")));
+    QTest::qWait(0);
+    const QRect room = label->contentsRect();
+    const QRect needed = label->fontMetrics().boundingRect(
+        QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, label->text());
+    QVERIFY2(needed.height() <= room.height(),
+        qPrintable(QStringLiteral("%1 > %2").arg(needed.height()).arg(room.height())));
+    QVERIFY(needed.width() <= room.width());
+    QVERIFY(label->mapTo(window.data(), room.topRight()).x() <= window->width());
+}
+
+void TestRecordingsWindow::buttonsHaveTheirLetters()
+{
+    QVERIFY(openWindow());
+    const QStringList problems = FormCheck::mnemonicProblems(*window);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    // The pack history page, with its own field.
+    window->findChild<QTabWidget *>(QStringLiteral("pages"))->setCurrentIndex(1);
+    const QStringList onHistory = FormCheck::mnemonicProblems(*window);
+    QVERIFY2(onHistory.isEmpty(), qPrintable(onHistory.join(QStringLiteral("; "))));
+    QVERIFY(
+        !QKeySequence::mnemonic(window->findChild<QLabel *>(QStringLiteral("packLabel"))->text())
+             .isEmpty());
+}
+
+// A recording opened from a file manager lands in the folder, selected and charted.
+void TestRecordingsWindow::openedFileIsShownAndCharted()
+{
+    QVERIFY(openWindow());
+    const QString elsewhere = dir->filePath(QStringLiteral("downloads"));
+    QDir().mkpath(elsewhere);
+    const QString name = QStringLiteral("2026-06-01_08-00-00_C04-7.acp");
+    write(elsewhere, name, RecordingFolder::charge(20, 900) + RecordingFolder::discharge(8, 300));
+    QSignalSpy updated(window.data(), &RecordingsWindow::listUpdated);
+    window->showRecordingFiles({QDir(elsewhere).filePath(name)});
+    QVERIFY(updated.wait(10000));
+
+    QVERIFY(QFileInfo::exists(QDir(folder).filePath(name)));
+    const QModelIndexList rows = window->processView()->selectionModel()->selectedRows();
+    QCOMPARE(rows.size(), 2);
+    for (const QModelIndex &row : rows)
+        QCOMPARE(row.siblingAtColumn(ProcessListModel::FileColumn).data().toString(), name);
+    QCOMPARE(window->chart()->voltageGraphs().size(), 2);
 }
 
 QTEST_MAIN(TestRecordingsWindow)

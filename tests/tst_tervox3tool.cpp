@@ -178,6 +178,9 @@ private slots:
     void initTestCase();
     void help_data();
     void help();
+    void helpFitsAnEightyColumnTerminal_data();
+    void helpFitsAnEightyColumnTerminal();
+    void version();
     void usageErrors_data();
     void usageErrors();
     void csvOfRecording();
@@ -247,6 +250,57 @@ void TestTervox3Tool::help()
     QCOMPARE(run.exitCode, 0);
     for (const QString &text : expected)
         QVERIFY2(run.out.contains(text), qPrintable(text + QLatin1String(" in:\n") + run.out));
+}
+
+void TestTervox3Tool::helpFitsAnEightyColumnTerminal_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("tool") << QStringList {"--help"};
+    for (const char *command : {"play", "csv", "summary", "check", "plot"})
+        QTest::addRow("%s", command) << QStringList {command, "--help"};
+}
+
+// No line is wider than the terminal, and a sentence goes on to the next line only
+// where its next word would not have fitted: never cut short in the middle.
+void TestTervox3Tool::helpFitsAnEightyColumnTerminal()
+{
+    QFETCH(QStringList, arguments);
+    constexpr int Columns = 80;
+    const Run run = runTool(arguments);
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = run.out.split(QLatin1Char('\n'));
+    const auto indent = [](const QString &line) {
+        return int(
+            line.size() - QString(line).remove(QRegularExpression(QStringLiteral("^ +"))).size());
+    };
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        QVERIFY2(line.size() <= Columns, qPrintable(line));
+        if (i == 0 || line.trimmed().isEmpty() || lines.at(i - 1).trimmed().isEmpty())
+            continue;
+        // A paragraph's or an option text's next line, going on with a small letter.
+        const QString next = line.trimmed().section(QLatin1Char(' '), 0, 0);
+        const bool continues = next.at(0).isLower() && (indent(line) == 0 || indent(line) > 4);
+        if (continues)
+            QVERIFY2(lines.at(i - 1).size() + 1 + next.size() >= Columns,
+                qPrintable(lines.at(i - 1) + QLatin1Char('\n') + line));
+    }
+}
+
+// The version is the package's, as its changelog's first line names it.
+void TestTervox3Tool::version()
+{
+    QFile changelog(QStringLiteral(TERVOX3_SOURCE_DIR "/packaging/changelog"));
+    QVERIFY(changelog.open(QIODevice::ReadOnly));
+    const QRegularExpressionMatch packaged
+        = QRegularExpression(QStringLiteral("^tervox3-monitor \\(([^)]+)\\)"))
+              .match(QString::fromUtf8(changelog.readLine()));
+    QVERIFY(packaged.hasMatch());
+    for (const char *option : {"--version", "-v"}) {
+        const Run run = runTool({option});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QStringLiteral("tervox3-tool %1\n").arg(packaged.captured(1)));
+    }
 }
 
 void TestTervox3Tool::usageErrors_data()
@@ -436,9 +490,8 @@ void TestTervox3Tool::awkwardFiles_data()
                                    << "";
     QTest::newRow("binary, csv") << binary << "csv" << 0 << "time_s,"
                                  << "do not parse";
-    QTest::newRow("binary, summary")
-        << binary << "summary" << 0 << "binary.acp: no status line that parses"
-        << "";
+    QTest::newRow("binary, summary") << binary << "summary" << 1 << ""
+                                     << "binary.acp: no status line that parses";
     QTest::newRow("long line, check") << "long.acp"
                                       << "check" << 1
                                       << "long.acp:2: line longer than 4096 bytes\n"
@@ -451,8 +504,8 @@ void TestTervox3Tool::awkwardFiles_data()
                                 << "csv" << 0 << "time_s,"
                                 << "";
     QTest::newRow("empty, summary") << "empty.acp"
-                                    << "summary" << 0 << "empty.acp: no status line that parses"
-                                    << "";
+                                    << "summary" << 1 << ""
+                                    << "empty.acp: no status line that parses";
     for (const char *command : {"check", "csv", "summary"}) {
         QTest::addRow("missing, %s", command) << "missing.acp" << command << 1 << ""
                                               << "cannot open missing.acp: No such file";

@@ -1,5 +1,7 @@
 #include "appstartup.h"
 
+#include "logcategories.h"
+
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
@@ -52,7 +54,7 @@ bool AppStartup::applyStyleSheet(QApplication &app, const QString &dir)
     QFile file(styleSheetPath(dir));
     if (!file.open(QIODevice::ReadOnly)) {
         // The same text whichever file was chosen, as users and scripts know it.
-        qWarning("Unable to open :/files/application.qss");
+        qCWarning(lcApp, "Unable to open :/files/application.qss");
         return false;
     }
     QByteArray bytes = file.readAll();

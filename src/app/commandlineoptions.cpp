@@ -2,9 +2,11 @@
 
 #include "appstartup.h"
 #include "demorecordings.h"
+#include "recordingimport.h"
 #include "recordingreader.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -26,6 +28,9 @@ CommandLineOptions::CommandLineOptions()
     parser.setApplicationDescription(tr("Shows the status lines of a Tervox 3 battery charger "
                                         "and announces the end of each process."));
     parser.addOptions({portOption, connectOption, demoOption, recordingsOption});
+    parser.addPositionalArgument(QStringLiteral("recordings"),
+        tr("Recording files (*.acp) to show in the Recordings window."),
+        QStringLiteral("[RECORDING...]"));
 }
 
 CommandLineOptions::Outcome CommandLineOptions::parse(const QStringList &arguments)
@@ -41,20 +46,31 @@ CommandLineOptions::Outcome CommandLineOptions::parse(const QStringList &argumen
         return outcome = ShowHelp;
     if (parser.isSet(versionOption))
         return outcome = ShowVersion;
-    if (!parser.positionalArguments().isEmpty()) {
-        error = tr("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+    if (!takeRecordingFiles())
         return outcome;
-    }
     options.port = parser.value(portOption);
     if (parser.isSet(portOption) && options.port.isEmpty()) {
         error = tr("The option '--port' needs a device path.");
         return outcome;
     }
     options.connect = parser.isSet(connectOption);
-    options.recordings = parser.isSet(recordingsOption);
+    options.recordings = parser.isSet(recordingsOption) || !options.recordingFiles.isEmpty();
     if (parser.isSet(demoOption) && !takeDemoRecording())
         return outcome;
     return outcome = Run;
+}
+
+bool CommandLineOptions::takeRecordingFiles()
+{
+    for (const QString &path : parser.positionalArguments()) {
+        const QFileInfo file(path);
+        if (!file.isFile() || !RecordingImport::isRecording(path)) {
+            error = tr("'%1' is no recording file (*.acp) to open.").arg(path);
+            return false;
+        }
+        options.recordingFiles << file.absoluteFilePath();
+    }
+    return true;
 }
 
 bool CommandLineOptions::takeDemoRecording()

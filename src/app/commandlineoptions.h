@@ -46,6 +46,7 @@ public:
 
 private:
     bool takeDemoRecording();
+    bool takeRecordingFiles();
 
     QCommandLineParser parser;
     QCommandLineOption portOption;

@@ -13,6 +13,22 @@ namespace {
 constexpr int TenthsPerDegree = 10;
 constexpr double MvPerVolt = 1000.0;
 
+double offCellVoltage()
+{
+    return (GuardSettings::CellVoltageRange.minimum - 1) / MvPerVolt;
+}
+
+double shownCellVoltage(int mv)
+{
+    return mv == ProcessGuard::NoLimit ? offCellVoltage() : mv / MvPerVolt;
+}
+
+int cellVoltageLimit(const QDoubleSpinBox *box)
+{
+    return box->value() == box->minimum() ? ProcessGuard::NoLimit
+                                          : int(std::lround(box->value() * MvPerVolt));
+}
+
 } // namespace
 
 DialogGuards::DialogGuards(QWidget *parent)
@@ -39,8 +55,10 @@ void DialogGuards::setUpRanges()
 {
     ui->sbTemperature->setRange(
         GuardSettings::TemperatureRange.minimum, GuardSettings::TemperatureRange.maximum);
-    ui->sbCellVoltage->setRange(GuardSettings::CellVoltageRange.minimum / MvPerVolt,
-        GuardSettings::CellVoltageRange.maximum / MvPerVolt);
+    // One step below the least limit reads "Off": that chemistry is then not watched.
+    ui->sbCellVoltage->setRange(
+        offCellVoltage(), GuardSettings::CellVoltageRange.maximum / MvPerVolt);
+    ui->sbCellVoltage->setSpecialValueText(tr("Off"));
     ui->sbCellSpread->setRange(
         GuardSettings::CellSpreadRange.minimum, GuardSettings::CellSpreadRange.maximum);
     ui->sbProcessTime->setRange(
@@ -58,7 +76,7 @@ void DialogGuards::showLimits(const ProcessGuard::Limits &limits)
     ui->sbCellSpread->setValue(limits.maxCellSpread);
     ui->sbProcessTime->setValue(limits.maxProcessTime);
     ui->cbChemistry->setCurrentIndex(shownChemistry);
-    ui->sbCellVoltage->setValue(cellVoltages[shownChemistry] / MvPerVolt);
+    ui->sbCellVoltage->setValue(shownCellVoltage(cellVoltages[shownChemistry]));
 }
 
 void DialogGuards::selectChemistry(int cellType)
@@ -71,12 +89,12 @@ void DialogGuards::showChemistry(int cellType)
 {
     keepShownCellVoltage();
     shownChemistry = cellType;
-    ui->sbCellVoltage->setValue(cellVoltages[cellType] / MvPerVolt);
+    ui->sbCellVoltage->setValue(shownCellVoltage(cellVoltages[cellType]));
 }
 
 void DialogGuards::keepShownCellVoltage()
 {
-    cellVoltages[shownChemistry] = int(std::lround(ui->sbCellVoltage->value() * MvPerVolt));
+    cellVoltages[shownChemistry] = cellVoltageLimit(ui->sbCellVoltage);
 }
 
 ProcessGuard::Limits DialogGuards::limits() const
@@ -92,8 +110,7 @@ ProcessGuard::Limits DialogGuards::limits() const
         = ProcessGuard::Action(ui->cbProcessTime->currentIndex());
     limits.maxTemperature = ui->sbTemperature->value() * TenthsPerDegree;
     std::copy(std::begin(cellVoltages), std::end(cellVoltages), limits.maxCellVoltage);
-    limits.maxCellVoltage[shownChemistry]
-        = int(std::lround(ui->sbCellVoltage->value() * MvPerVolt));
+    limits.maxCellVoltage[shownChemistry] = cellVoltageLimit(ui->sbCellVoltage);
     limits.maxCellSpread = ui->sbCellSpread->value();
     limits.maxProcessTime = ui->sbProcessTime->value();
     return limits;

@@ -12,7 +12,7 @@ class DialogGuards;
 // The guards of a live process: for each, Off, Warn or Warn and stop, and its limit
 // (the cell voltage one per chemistry). Filled from the settings store when built;
 // OK writes the guard/ group only when every limit is within its range, otherwise
-// the dialog stays open and says so.
+// the dialog stays open and says so. A chemistry may be Off: its cell voltage is not watched.
 class DialogGuards : public QDialog
 {
     Q_OBJECT

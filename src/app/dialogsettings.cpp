@@ -1,11 +1,22 @@
 #include "dialogsettings.h"
 
+#include "demorecordings.h"
 #include "serialportdiscovery.h"
 #include "settingskeys.h"
 #include "ui_dialogsettings.h"
 
 #include <QCompleter>
 #include <QSettings>
+
+namespace {
+
+// The graph_time values in the order of the time list; its texts may be translated.
+const QStringList graphTimes {
+    QStringLiteral("15min"), QStringLiteral("30min"), QStringLiteral("60min")};
+
+constexpr int StoredRole = Qt::UserRole; // a list item's value in the settings store
+
+} // namespace
 
 DialogSettings::DialogSettings(QWidget *parent)
     : DialogSettings(SerialPortDiscovery::discoverSerialPorts(), parent)
@@ -21,13 +32,33 @@ DialogSettings::DialogSettings(const QStringList &discoveredPorts, QWidget *pare
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &DialogSettings::reject);
     // Never shown, yet loaded and saved, so vibrator_at_end passes through unchanged.
     ui->cbVibrator->hide();
+    keepStoredValues();
     fillPorts(discoveredPorts);
     load();
+    ui->labelDemoNote->hide();
+    connect(ui->cbDemo, &QCheckBox::toggled, this, &DialogSettings::showDemoNote);
 }
 
 DialogSettings::~DialogSettings()
 {
     delete ui;
+}
+
+// The stored values ride on the items, so that the store never holds a shown,
+// possibly translated, text.
+void DialogSettings::keepStoredValues()
+{
+    for (int i = 0; i < ui->cbTime->count(); ++i)
+        ui->cbTime->setItemData(i, graphTimes.value(i));
+    const QStringList recordings = DemoRecordings::names();
+    for (int i = 0; i < ui->testData->count(); ++i)
+        ui->testData->item(i)->setData(StoredRole, recordings.value(i));
+}
+
+// The window reads the demo setting when it starts, so a change waits for the next start.
+void DialogSettings::showDemoNote()
+{
+    ui->labelDemoNote->setVisible(ui->cbDemo->isChecked() != storedDemoMode);
 }
 
 void DialogSettings::fillPorts(const QStringList &discoveredPorts)
@@ -42,12 +73,12 @@ void DialogSettings::load()
     const QSettings settings;
     const Qt::MatchFlags exactText = Qt::MatchExactly | Qt::MatchCaseSensitive;
     loadPort(settings);
-    // A time text missing from its list leaves the list without a selection.
-    ui->cbTime->setCurrentIndex(ui->cbTime->findText(
+    // A time missing from its list leaves the list without a selection.
+    ui->cbTime->setCurrentIndex(ui->cbTime->findData(
         settings.value(SettingsKeys::graphTime, SettingsKeys::graphTimeDefault).toString(),
-        exactText));
-    ui->cbDemo->setChecked(
-        settings.value(SettingsKeys::demoMode, SettingsKeys::demoModeDefault).toBool());
+        Qt::UserRole, exactText));
+    storedDemoMode = settings.value(SettingsKeys::demoMode, SettingsKeys::demoModeDefault).toBool();
+    ui->cbDemo->setChecked(storedDemoMode);
     ui->cbVibrator->setChecked(
         settings.value(SettingsKeys::vibratorAtEnd, SettingsKeys::vibratorAtEndDefault).toBool());
     ui->cbPlay->setChecked(
@@ -55,9 +86,14 @@ void DialogSettings::load()
     storedTestData
         = settings.value(SettingsKeys::testData, SettingsKeys::testDataDefault).toString();
     // Part of a name in any letter case picks the first recording containing it.
-    const QList<QListWidgetItem *> matches
-        = ui->testData->findItems(storedTestData, Qt::MatchContains);
-    ui->testData->setCurrentItem(matches.isEmpty() ? nullptr : matches.first());
+    ui->testData->setCurrentItem(nullptr);
+    for (int i = 0; i < ui->testData->count(); ++i) {
+        QListWidgetItem *item = ui->testData->item(i);
+        if (item->data(StoredRole).toString().contains(storedTestData, Qt::CaseInsensitive)) {
+            ui->testData->setCurrentItem(item);
+            break;
+        }
+    }
     ui->cbRecord->setChecked(
         settings.value(SettingsKeys::recordProcesses, SettingsKeys::recordProcessesDefault)
             .toBool());
@@ -88,12 +124,13 @@ void DialogSettings::accept()
 {
     QSettings settings;
     settings.setValue(SettingsKeys::btPort, ui->cbBtPort->currentText());
-    settings.setValue(SettingsKeys::graphTime, ui->cbTime->currentText());
+    settings.setValue(SettingsKeys::graphTime, ui->cbTime->currentData().toString());
     settings.setValue(SettingsKeys::demoMode, ui->cbDemo->isChecked());
     settings.setValue(SettingsKeys::vibratorAtEnd, ui->cbVibrator->isChecked());
     settings.setValue(SettingsKeys::userWave, ui->cbPlay->isChecked());
     const QListWidgetItem *recording = ui->testData->currentItem();
-    settings.setValue(SettingsKeys::testData, recording ? recording->text() : storedTestData);
+    settings.setValue(SettingsKeys::testData,
+        recording ? recording->data(StoredRole).toString() : storedTestData);
     settings.setValue(SettingsKeys::recordProcesses, ui->cbRecord->isChecked());
     settings.setValue(SettingsKeys::connectAtStart, ui->cbConnectAtStart->isChecked());
     // Readers after the dialog closes (graph window, demo restart) must see the new values.

@@ -32,6 +32,8 @@ public slots:
     void reject() override;
 
 private:
+    void keepStoredValues();
+    void showDemoNote();
     void fillPorts(const QStringList &discoveredPorts);
     void load();
     void loadPort(const QSettings &settings);
@@ -40,6 +42,7 @@ private:
     // The stored recording name as read, written back unchanged when it names no
     // recording of the list, so OK never loses it.
     QString storedTestData;
+    bool storedDemoMode = false;
 };
 
 #endif // DIALOGSETTINGS_H

@@ -1,5 +1,6 @@
 #include "soundmodule.h"
 
+#include "logcategories.h"
 #include "soundplayer.h"
 
 #include <QDir>
@@ -40,7 +41,7 @@ SoundPlayer *SoundModule::player()
             break;
     }
     if (!create) {
-        qWarning("No sounds: %s", qPrintable(library.errorString()));
+        qCWarning(lcSound, "No sounds: %s", qPrintable(library.errorString()));
         return nullptr;
     }
     loaded.reset(create());

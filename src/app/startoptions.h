@@ -2,6 +2,7 @@
 #define STARTOPTIONS_H
 
 #include <QString>
+#include <QStringList>
 
 // What the command line asks of one run of the monitor. None of it is stored: the
 // next run without these options behaves as the settings say.
@@ -16,6 +17,9 @@ struct StartOptions
     QString demoRecording;
     // Open the Recordings window beside the monitor at start.
     bool recordings = false;
+    // Recording files to show in the Recordings window (absolute paths), as a file
+    // manager opens them with the monitor; recordings is then true too.
+    QStringList recordingFiles;
 };
 
 #endif // STARTOPTIONS_H

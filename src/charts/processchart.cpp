@@ -29,6 +29,36 @@ QColor quantityColour(int quantity)
     return colours.value(quantity, Qt::gray);
 }
 
+// The cells of one pack lie close together, so neighbouring cells need hues a reader
+// tells apart at a glance; past the palette the lines repeat it dashed.
+const QVector<QColor> &cellColours()
+{
+    // None of them near the voltage's blue, the current's red or the temperature's orange.
+    static const QVector<QColor> colours {QColor(0x00, 0x9e, 0x73), QColor(0x6a, 0x3d, 0x9a),
+        QColor(0xe7, 0x29, 0x8a), QColor(0x8c, 0x56, 0x4b), QColor(0x56, 0xb4, 0xe9),
+        QColor(0xa8, 0x9a, 0x00), QColor(0x00, 0x00, 0x00), QColor(0x1a, 0x23, 0x7e)};
+    return colours;
+}
+
+// In an overlay the colour tells the process, so the line's dashes tell the quantity.
+Qt::PenStyle quantityDashes(int quantity)
+{
+    static const Qt::PenStyle styles[] {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::SolidLine};
+    return styles[quantity];
+}
+
+// The axis takes its series' look, so that a reader knows which line it measures.
+void styleAxis(QCPAxis *axis, const QColor &colour, Qt::PenStyle style)
+{
+    QPen pen(colour, 1, style);
+    axis->setBasePen(pen);
+    pen.setStyle(Qt::SolidLine);
+    axis->setTickPen(pen);
+    axis->setSubTickPen(pen);
+    axis->setLabelColor(colour);
+    axis->setTickLabelColor(colour);
+}
+
 double seconds(const Tervox3Data &record, const Tervox3Data &first)
 {
     return double(qint64(record.time) - first.time);
@@ -70,16 +100,17 @@ void ProcessChart::setUpAxes()
     m_cellAxis = rect->addAxis(QCPAxis::atLeft);
     m_cellAxis->setLabel(tr("Cell voltage (V)"));
     m_cellAxis->setVisible(false);
-    // The legend sits in a row below the axes, so that it never hides a curve: one
-    // row of entries per process.
+    // The legend sits in a row of the plot's layout below the axes, so that it never
+    // hides a curve: one row of entries per process.
     QCPLegend *legend = m_plot->legend;
-    legend->setVisible(true);
     QFont legendFont = legend->font();
     legendFont.setPointSizeF(legendFont.pointSizeF() * 0.85);
     legend->setFont(legendFont);
     legend->setBorderPen(Qt::NoPen);
     legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
-    rect->insetLayout()->take(legend);
+    if (legend->layout())
+        legend->layout()->take(legend);
+    legend->setVisible(false);
     m_plot->plotLayout()->setRowSpacing(0);
 }
 
@@ -134,9 +165,37 @@ void ProcessChart::fill()
     for (int i = 0; i < m_processes.size(); ++i)
         addProcess(i, m_processes.at(i));
     m_cellAxis->setVisible(m_cellsShown && !cellGraphs().isEmpty());
-    m_plot->legend->setWrap(m_cellsShown ? 4 : 3);
+    // A series without a sample (no temperature sensor) would name a line that is not
+    // there, on an axis that measures nothing.
+    for (const Series &series : qAsConst(m_series)) {
+        if (series.graph->data()->isEmpty())
+            series.graph->removeFromLegend();
+    }
+    const QVector<QCPGraph *> temperatures = temperatureGraphs();
+    m_temperatureAxis->setVisible(temperatures.isEmpty()
+        || std::any_of(temperatures.cbegin(), temperatures.cend(),
+            [](const QCPGraph *graph) { return !graph->data()->isEmpty(); }));
+    // An overlay gives each process a row; one process's cells share rows of six, so
+    // that sixteen cells still leave the plot its height.
+    const bool overlay = m_processes.size() > 1;
+    m_plot->legend->setWrap(overlay ? (m_cellsShown ? 4 : 3) : 6);
     placeLegend();
+    styleAxes();
     rescale();
+}
+
+void ProcessChart::styleAxes()
+{
+    const bool overlay = m_processes.size() > 1;
+    const QColor neutral = m_plot->xAxis->basePen().color();
+    const QVector<QPair<QCPAxis *, Quantity>> axes {{voltageAxis(), Voltage},
+        {currentAxis(), Current}, {temperatureAxis(), Temperature}, {cellAxis(), Cell}};
+    for (const auto &axis : axes) {
+        // A single process's cells each have a colour of their own: their axis stays neutral.
+        const bool coloured = !overlay && axis.second != Cell;
+        styleAxis(axis.first, coloured ? quantityColour(axis.second) : neutral,
+            overlay ? quantityDashes(axis.second) : Qt::SolidLine);
+    }
 }
 
 void ProcessChart::addProcess(int index, const Process &process)
@@ -204,17 +263,27 @@ void ProcessChart::addProcess(int index, const Process &process)
 
 // An empty legend in the layout would shrink the axes to their least width (its
 // maximum size is that of its no entries), so it is in the layout only with entries.
+// The owner may have added rows of its own (a title above), so the legend's row is
+// found from the axis rect, not assumed.
 void ProcessChart::placeLegend()
 {
     QCPLayoutGrid *layout = m_plot->plotLayout();
-    const bool placed = layout->rowCount() > 1 && layout->hasElement(1, 0);
+    QCPLegend *legend = m_plot->legend;
+    const bool placed = legend->layout() == layout;
     const bool wanted = !m_series.isEmpty();
-    m_plot->legend->setVisible(wanted);
+    legend->setVisible(wanted);
     if (wanted && !placed) {
-        layout->addElement(1, 0, m_plot->legend);
-        layout->setRowStretchFactor(1, 0.001);
+        int row = 0;
+        int column = 0;
+        for (int i = 0; i < layout->elementCount(); ++i) {
+            if (layout->elementAt(i) == m_plot->axisRect())
+                layout->indexToRowCol(i, row, column);
+        }
+        layout->insertRow(row + 1);
+        layout->addElement(row + 1, column, legend);
+        layout->setRowStretchFactor(row + 1, 0.001);
     } else if (!wanted && placed) {
-        layout->take(m_plot->legend);
+        layout->take(legend);
         layout->simplify();
     }
 }
@@ -236,14 +305,14 @@ void ProcessChart::styleGraph(QCPGraph *graph, Quantity quantity, int processInd
         const QVector<QColor> &colours = processColours();
         QColor colour = colours.at(processIndex % colours.size());
         // One colour per process; the quantity shows in the line's dashes.
-        static const Qt::PenStyle styles[] {
-            Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::SolidLine};
-        pen.setStyle(styles[quantity]);
+        pen.setStyle(quantityDashes(quantity));
         if (quantity == Cell)
             colour.setAlpha(110);
         pen.setColor(colour);
     } else if (quantity == Cell) {
-        pen.setColor(QColor::fromHsv((cell * 360 / Tervox3Data::MaxCells + 200) % 360, 160, 170));
+        const QVector<QColor> &colours = cellColours();
+        pen.setColor(colours.at(cell % colours.size()));
+        pen.setStyle(cell < colours.size() ? Qt::SolidLine : Qt::DashLine);
     } else {
         pen.setColor(quantityColour(quantity));
     }

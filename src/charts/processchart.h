@@ -79,6 +79,7 @@ private:
     void fill();
     void addProcess(int index, const Process &process);
     void placeLegend();
+    void styleAxes();
     QCPGraph *addGraph(
         Quantity quantity, QCPAxis *axis, const QString &name, const QString &unit, int decimals);
     void styleGraph(QCPGraph *graph, Quantity quantity, int processIndex, int cell) const;

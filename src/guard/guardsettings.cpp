@@ -10,6 +10,10 @@ namespace {
 
 const char *const actionNames[] = {"off", "warn", "stop"}; // by ProcessGuard::Action
 
+// A chemistry whose cell voltage is not watched; an older program reads it as no
+// number and keeps its own default.
+const QString noLimitName = QStringLiteral("off");
+
 constexpr int TenthsPerDegree = 10;
 
 const QString &actionKey(ProcessGuard::Guard guard)
@@ -43,6 +47,15 @@ int readLimit(
     return ok && value >= range.minimum && value <= range.maximum ? value : fallback;
 }
 
+int readCellVoltageLimit(const QSettings &settings, int cellType)
+{
+    const QString key = GuardSettings::cellVoltageKey(cellType);
+    const int fallback = ProcessGuard::defaultMaxCellVoltage(cellType);
+    if (settings.value(key).toString() == noLimitName)
+        return ProcessGuard::NoLimit;
+    return readLimit(settings, key, GuardSettings::CellVoltageRange, fallback);
+}
+
 } // namespace
 
 ProcessGuard::Limits GuardSettings::load(const QSettings &settings)
@@ -56,8 +69,7 @@ ProcessGuard::Limits GuardSettings::load(const QSettings &settings)
         * readLimit(settings, SettingsKeys::guardTemperatureMax, TemperatureRange,
             limits.maxTemperature / TenthsPerDegree);
     for (int cellType = 0; cellType < ProcessGuard::ChemistryCount; ++cellType)
-        limits.maxCellVoltage[cellType] = readLimit(
-            settings, cellVoltageKey(cellType), CellVoltageRange, limits.maxCellVoltage[cellType]);
+        limits.maxCellVoltage[cellType] = readCellVoltageLimit(settings, cellType);
     limits.maxCellSpread = readLimit(
         settings, SettingsKeys::guardCellSpreadMax, CellSpreadRange, limits.maxCellSpread);
     limits.maxProcessTime = readLimit(
@@ -71,8 +83,11 @@ void GuardSettings::save(QSettings &settings, const ProcessGuard::Limits &limits
         settings.setValue(
             actionKey(ProcessGuard::Guard(i)), QLatin1String(actionNames[limits.action[i]]));
     settings.setValue(SettingsKeys::guardTemperatureMax, limits.maxTemperature / TenthsPerDegree);
-    for (int cellType = 0; cellType < ProcessGuard::ChemistryCount; ++cellType)
-        settings.setValue(cellVoltageKey(cellType), limits.maxCellVoltage[cellType]);
+    for (int cellType = 0; cellType < ProcessGuard::ChemistryCount; ++cellType) {
+        const int limit = limits.maxCellVoltage[cellType];
+        settings.setValue(cellVoltageKey(cellType),
+            limit == ProcessGuard::NoLimit ? QVariant(noLimitName) : QVariant(limit));
+    }
     settings.setValue(SettingsKeys::guardCellSpreadMax, limits.maxCellSpread);
     settings.setValue(SettingsKeys::guardProcessTimeMax, limits.maxProcessTime);
 }

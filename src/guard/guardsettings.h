@@ -9,7 +9,8 @@ class QSettings;
 
 // The guards' limits in the settings store. A value outside its range, or one that
 // is no number, is never used: the guard keeps its default instead, so a hand-edited
-// settings file cannot switch a guard to an absurd limit.
+// settings file cannot switch a guard to an absurd limit. A chemistry's cell voltage
+// limit may also be "off" (ProcessGuard::NoLimit).
 class GuardSettings
 {
 public:

@@ -29,7 +29,22 @@ ProcessGuard::Limits::Limits()
     , maxProcessTime(DefaultMaxProcessTime)
 {
     for (int cellType = 0; cellType < ChemistryCount; ++cellType)
-        maxCellVoltage[cellType] = Tervox3Data::graphTopVoltage(cellType);
+        maxCellVoltage[cellType] = defaultMaxCellVoltage(cellType);
+}
+
+int ProcessGuard::defaultMaxCellVoltage(int cellType)
+{
+    switch (cellType) {
+    case Tervox3Data::Pb: return 2500;
+    case Tervox3Data::RAM: return 1700;
+    case Tervox3Data::LiIo: return 4150;
+    case Tervox3Data::LiPo: return 4250;
+    case Tervox3Data::LiTa: return 2900;
+    case Tervox3Data::LiFe: return 3700;
+    case Tervox3Data::NiZn: return 1950;
+    case Tervox3Data::LiHV: return 4400;
+    default: return NoLimit; // NiCd, NiMh, LiS, LiXX
+    }
 }
 
 ProcessGuard::ProcessGuard(const Limits &limits)
@@ -84,7 +99,7 @@ bool ProcessGuard::measure(Guard guard, const Tervox3Data &line, int *value, int
             return false;
         *value = line.maxCellVoltage;
         *limit = m_limits.maxCellVoltage[line.cellType];
-        return true;
+        return *limit != NoLimit;
     case CellSpread:
         *value = int(qint64(line.maxCellVoltage) - line.minCellVoltage);
         *limit = m_limits.maxCellSpread;

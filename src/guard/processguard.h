@@ -20,6 +20,8 @@ public:
     enum Action { Off, Warn, WarnAndStop };
 
     static constexpr int ChemistryCount = Tervox3Data::CellTypeNone;
+    // A chemistry's cell voltage limit that watches nothing: Off for that chemistry.
+    static constexpr int NoLimit = 0;
 
     struct Limits
     {
@@ -27,7 +29,7 @@ public:
 
         Action action[GuardCount];
         int maxTemperature;                 // 0.1 degree Celsius
-        int maxCellVoltage[ChemistryCount]; // mV, by Tervox3Data::CellType
+        int maxCellVoltage[ChemistryCount]; // mV, by Tervox3Data::CellType; or NoLimit
         int maxCellSpread;                  // mV
         int maxProcessTime;                 // minutes
     };
@@ -53,6 +55,11 @@ public:
 
     // The guards this line goes above that have not alarmed in this process yet.
     QVector<Crossing> check(const Tervox3Data &line);
+
+    // The usual full-charge cell voltage plus 50 mV; NoLimit where the voltage tells
+    // nothing safe about the charge (nickel cells, whose end is a voltage drop) or the
+    // chemistry is not known well enough (LiS, LiXX).
+    static int defaultMaxCellVoltage(int cellType);
 
     static bool asksToStop(const QVector<Crossing> &crossings);
 

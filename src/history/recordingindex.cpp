@@ -6,6 +6,8 @@
 #include "recordingreader.h"
 #include "regularfile.h"
 
+#include "logcategories.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -132,6 +134,11 @@ RecordingIndex::~RecordingIndex()
     QSqlDatabase::removeDatabase(m_connection);
 }
 
+bool RecordingIndex::isDriverAvailable()
+{
+    return QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"));
+}
+
 QString RecordingIndex::defaultPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
@@ -151,7 +158,7 @@ bool RecordingIndex::open()
     m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
     Health health = m_db.open() ? check() : healthOf(m_db.lastError());
     if (health == Corrupt) {
-        qWarning() << "recordings index corrupt, rebuilding:" << m_path << m_error;
+        qCWarning(lcHistory) << "recordings index corrupt, rebuilding:" << m_path << m_error;
         m_db.close();
         moveAside();
         m_rebuilt = true;
@@ -265,7 +272,7 @@ void RecordingIndex::moveAside()
 void RecordingIndex::fail(const QString &message)
 {
     m_error = message;
-    qWarning() << "recordings index:" << message;
+    qCWarning(lcHistory) << "recordings index:" << message;
 }
 
 void RecordingIndex::noteFailure(const QSqlError &error)

@@ -51,6 +51,9 @@ public:
     // "recordings-index.sqlite" in the application's local data folder.
     static QString defaultPath();
 
+    // Qt's SQLite driver is a package of its own: without it no index can be opened.
+    static bool isDriverAvailable();
+
     // Opens the database, moving a corrupt or foreign file aside to
     // "<path>.corrupt" (its write-ahead log and shared memory beside it, as
     // "<path>.corrupt-wal" and "<path>.corrupt-shm") and starting afresh. False when

@@ -17,6 +17,7 @@
 
 #include <qcustomplot.h>
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
@@ -27,6 +28,8 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QSaveFile>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTimer>
 
@@ -34,7 +37,25 @@
 
 namespace {
 
-constexpr int RescanDelay = 500; // ms of quiet in the folder before it is scanned again
+constexpr int RescanDelay = 500;   // ms of quiet in the folder before it is scanned again
+constexpr int DefaultHeight = 600; // px; the list and a chart of readable height
+
+// A column wide enough for the sample text and the cell's padding.
+int columnWidth(const QFontMetrics &metrics, const QString &sample)
+{
+    return metrics.horizontalAdvance(sample) + 24;
+}
+
+const QString fileSample = QStringLiteral("2026-05-01_14-30-05_C04-7.acp");
+
+// The read-out wraps between its series, never inside one ("cell 12: 3.412 V").
+QString readoutText(const QString &time, const QStringList &series)
+{
+    QStringList parts {time};
+    for (const QString &part : series)
+        parts << QString(part).replace(QLatin1Char(' '), QChar::Nbsp);
+    return parts.join(QStringLiteral("   "));
+}
 
 QString startText(const ProcessEntry &entry)
 {
@@ -79,10 +100,12 @@ RecordingsWindow::RecordingsWindow(
     setUpFilters();
     connectActions();
     form->indexProgress->hide();
+    form->driverNote->setVisible(!RecordingIndex::isDriverAvailable());
+    setUpShortcuts();
 
     const QSettings settings;
-    if (!restoreGeometry(settings.value(SettingsKeys::recordingsGeometry).toByteArray()))
-        resize(900, 600);
+    // Without a stored size the first show sizes the window, once its list is laid out.
+    m_sizeOnShow = !restoreGeometry(settings.value(SettingsKeys::recordingsGeometry).toByteArray());
     if (!form->splitter->restoreState(
             settings.value(SettingsKeys::recordingsSplitter).toByteArray()))
         form->splitter->setSizes({260, 340});
@@ -116,14 +139,57 @@ void RecordingsWindow::setUpList()
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setStretchLastSection(true);
     const QFontMetrics metrics = table->fontMetrics();
-    const auto width
-        = [&metrics](const QString &sample) { return metrics.horizontalAdvance(sample) + 24; };
+    const auto width = [&metrics](const QString &sample) { return columnWidth(metrics, sample); };
     header->resizeSection(ProcessListModel::StartColumn, width(QStringLiteral("2026-05-01 14:30")));
     header->resizeSection(ProcessListModel::ModeColumn, width(QStringLiteral("Discharge")));
     header->resizeSection(ProcessListModel::PackColumn, width(QStringLiteral("12S LiHV")));
     header->resizeSection(ProcessListModel::DurationColumn, width(QStringLiteral("10:00:00")));
     header->resizeSection(ProcessListModel::EndingColumn, width(QStringLiteral("Unfinished")));
     header->resizeSection(ProcessListModel::LabelColumn, width(QStringLiteral("4S 2200 red pack")));
+    header->resizeSection(ProcessListModel::FileColumn, width(fileSample));
+    // A column's title is never cut: "Max temp. (°C)" is wider than its numbers.
+    const QFontMetrics headerMetrics = header->fontMetrics();
+    for (int column = 0; column < ProcessListModel::ColumnCount; ++column) {
+        const QString title
+            = m_list->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        header->resizeSection(
+            column, qMax(header->sectionSize(column), headerMetrics.horizontalAdvance(title) + 32));
+    }
+}
+
+void RecordingsWindow::setUpShortcuts()
+{
+    auto *closeAction = new QAction(tr("Close"), this);
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Close);
+    for (const QKeySequence &key :
+        {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)}) {
+        if (!keys.contains(key))
+            keys << key;
+    }
+    closeAction->setShortcuts(keys);
+    addAction(closeAction);
+    connect(closeAction, &QAction::triggered, this, &QWidget::close);
+}
+
+// Wide enough for every column of the list, within the screen.
+QSize RecordingsWindow::sizeHint() const
+{
+    const QTableView *table = form->processTable;
+    const QHeaderView *header = table->horizontalHeader();
+    // The last column stretches over what is left, so its own width is the sample's.
+    int columns = columnWidth(table->fontMetrics(), fileSample);
+    for (int column = 0; column < ProcessListModel::FileColumn; ++column)
+        columns += header->sectionSize(column);
+    const int chrome
+        = width() - table->viewport()->width() + table->verticalScrollBar()->sizeHint().width();
+    return QSize(columns + chrome, DefaultHeight);
+}
+
+QSize RecordingsWindow::defaultSize() const
+{
+    const QScreen *shown = screen();
+    const QSize available = shown ? shown->availableSize() : sizeHint();
+    return sizeHint().boundedTo(available);
 }
 
 void RecordingsWindow::setUpChart()
@@ -186,6 +252,7 @@ void RecordingsWindow::connectActions()
         [this] { form->packHistory->setEntries(m_list->entries()); });
     connect(form->cellsCheck, &QCheckBox::toggled, this, [this](bool shown) {
         m_chart->setCellVoltagesShown(shown);
+        reserveReadoutSpace();
         form->plot->replot();
     });
     connect(form->fitButton, &QPushButton::clicked, this, [this] {
@@ -286,6 +353,7 @@ void RecordingsWindow::showEntries(const QVector<ProcessEntry> &entries)
         selectionChanged();
     else
         rechartWhenChanged(m_chartedEntries);
+    selectShownFiles();
     showStatus();
 }
 
@@ -300,6 +368,43 @@ void RecordingsWindow::rechartWhenChanged(const QVector<ProcessEntry> &before)
     };
     if (!std::equal(now.cbegin(), now.cend(), before.cbegin(), before.cend(), sameLines))
         selectionChanged();
+}
+
+void RecordingsWindow::showRecordingFiles(const QStringList &paths)
+{
+    if (paths.isEmpty())
+        return;
+    QStringList errors;
+    for (const QString &path : paths) {
+        QString error;
+        const QString copy = RecordingImport::copyInto(m_folder, path, &error);
+        if (copy.isEmpty())
+            errors << error;
+        else
+            m_filesToShow << QFileInfo(copy).fileName();
+    }
+    rescan();
+    if (!errors.isEmpty())
+        QMessageBox::warning(this, windowTitle(), errors.join(QLatin1Char('\n')));
+}
+
+// The processes of the files opened from outside, as soon as the list has them.
+void RecordingsWindow::selectShownFiles()
+{
+    QItemSelection selection;
+    for (int row = 0; row < m_list->rowCount(); ++row) {
+        if (!m_filesToShow.contains(m_list->entry(row).fileName))
+            continue;
+        const QModelIndex index = m_filter->mapFromSource(m_list->index(row, 0));
+        if (index.isValid())
+            selection.select(index, index.siblingAtColumn(ProcessListModel::ColumnCount - 1));
+    }
+    if (selection.isEmpty())
+        return;
+    m_filesToShow.clear();
+    form->processTable->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    form->processTable->scrollTo(selection.indexes().first());
+    selectionChanged();
 }
 
 void RecordingsWindow::updatePackFilter()
@@ -381,8 +486,36 @@ void RecordingsWindow::chartLoaded(const QVector<QVector<Tervox3Data>> &records)
     form->savePictureButton->setEnabled(!processes.isEmpty());
     m_cursor->setVisible(false);
     form->readoutLabel->clear();
+    reserveReadoutSpace();
     form->plot->replot();
     emit chartUpdated();
+}
+
+// The read-out has room for every series of the chart, so that the plot below does not
+// jump while the pointer moves.
+void RecordingsWindow::reserveReadoutSpace()
+{
+    QLabel *label = form->readoutLabel;
+    const QString longest = readoutText(QStringLiteral("0:00"), m_chart->readoutAt(0));
+    const QString shown = label->text();
+    label->setText(longest);
+    label->setMinimumHeight(longest.isEmpty() ? 0 : label->heightForWidth(label->width()));
+    label->setText(shown);
+}
+
+void RecordingsWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_sizeOnShow)
+        return;
+    m_sizeOnShow = false;
+    resize(defaultSize());
+}
+
+void RecordingsWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    reserveReadoutSpace();
 }
 
 void RecordingsWindow::plotMouseMoved(QMouseEvent *event)
@@ -393,12 +526,9 @@ void RecordingsWindow::plotMouseMoved(QMouseEvent *event)
     m_cursor->point1->setCoords(seconds, 0);
     m_cursor->point2->setCoords(seconds, 1);
     const int whole = int(qMax(seconds, 0.0));
-    form->readoutLabel->setText(readout.isEmpty()
-            ? QString()
-            : QStringLiteral("%1:%2  %3")
-                  .arg(whole / 3600)
-                  .arg(whole / 60 % 60, 2, 10, QLatin1Char('0'))
-                  .arg(readout.join(QStringLiteral("   "))));
+    const QString time
+        = QStringLiteral("%1:%2").arg(whole / 3600).arg(whole / 60 % 60, 2, 10, QLatin1Char('0'));
+    form->readoutLabel->setText(readout.isEmpty() ? QString() : readoutText(time, readout));
     form->readoutLabel->setToolTip(readout.join(QLatin1Char('\n')));
     form->plot->replot(QCustomPlot::rpQueuedReplot);
 }

@@ -58,10 +58,18 @@ public:
     // Copies recordings from elsewhere into the folder and indexes them.
     void importRecordings(const QStringList &paths);
 
+    // Shows recording files opened from outside (a file manager, the command line):
+    // copied into the folder unless they are in it, and selected, so that their
+    // processes are charted, once the list holds them.
+    void showRecordingFiles(const QStringList &paths);
+
     // Writes the chart of the selected processes as a PNG or SVG picture (by the file
     // name's suffix) of the given size, with a title line; false with the reason in
     // *error, or when nothing is charted.
     bool saveChartPicture(const QString &fileName, const QSize &size, QString *error);
+
+    // Wide enough to show every column of the list.
+    QSize sizeHint() const override;
 
     // For tests and the benchmark.
     ProcessListModel *listModel() const { return m_list; }
@@ -81,6 +89,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -88,6 +98,9 @@ private:
     void setUpList();
     void setUpChart();
     void setUpFilters();
+    void setUpShortcuts();
+    QSize defaultSize() const;
+    void reserveReadoutSpace();
     void connectActions();
     void showCachedList(const QString &databasePath);
     void rescan();
@@ -95,6 +108,7 @@ private:
     void indexFinished(const QVector<ProcessEntry> &entries, bool complete, const QString &note);
     void showEntries(const QVector<ProcessEntry> &entries);
     void updatePackFilter();
+    void selectShownFiles();
     void selectionChanged();
     QVector<ProcessEntry> chartedEntries(int *readable) const;
     void chartLoaded(const QVector<QVector<Tervox3Data>> &records);
@@ -127,6 +141,8 @@ private:
     QScopedPointer<ProcessChart> m_chart;
     QCPItemStraightLine *m_cursor = nullptr;
     QString m_chartNote;
+    QStringList m_filesToShow; // names in the folder, selected once listed
+    bool m_sizeOnShow = false;
 };
 
 #endif // RECORDINGSWINDOW_H

@@ -1,5 +1,7 @@
 #include "tervox3data.h"
 
+#include "logcategories.h"
+
 #include <QDebug>
 #include <QObject>
 #include <QStringRef>
@@ -110,7 +112,7 @@ bool Tervox3Data::parse(QString line)
     try {
         return parseFields(line);
     } catch (...) {
-        qWarning() << "Błąd parsowania: " << line;
+        qCWarning(lcRecord) << "Błąd parsowania: " << line;
         return false;
     }
 }

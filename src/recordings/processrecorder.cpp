@@ -1,5 +1,7 @@
 #include "processrecorder.h"
 
+#include "logcategories.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -58,7 +60,7 @@ ProcessRecorder::~ProcessRecorder()
     blockSignals(true);
     finish();
     for (const Output &output : m_backlog) {
-        qWarning().noquote() << "ProcessRecorder:" << output.lines.size() << "lines of"
+        qCWarning(lcRecordings).noquote() << "ProcessRecorder:" << output.lines.size() << "lines of"
                              << QDir(m_folder).filePath(output.baseName) << "are lost";
     }
 }
@@ -116,13 +118,13 @@ bool ProcessRecorder::continueProcess(const QString &fileName)
     const QString path = QDir(m_folder).filePath(fileName);
     const QFileInfo info(path);
     if (!info.isFile() || info.isSymLink()) {
-        qWarning().noquote() << "ProcessRecorder: cannot continue" << path
+        qCWarning(lcRecordings).noquote() << "ProcessRecorder: cannot continue" << path
                              << "- not a regular file";
         return false;
     }
     m_file.setFileName(path);
     if (!m_file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) {
-        qWarning().noquote() << "ProcessRecorder: cannot continue" << path << "-"
+        qCWarning(lcRecordings).noquote() << "ProcessRecorder: cannot continue" << path << "-"
                              << m_file.errorString();
         return false;
     }
@@ -168,7 +170,7 @@ void ProcessRecorder::finish()
     m_current = Output();
     const QString reason = writePending();
     if (!reason.isEmpty()) {
-        qWarning().noquote() << "ProcessRecorder:" << m_backlog.back().lines.size()
+        qCWarning(lcRecordings).noquote() << "ProcessRecorder:" << m_backlog.back().lines.size()
                              << "lines of the finished process"
                              << QDir(m_folder).filePath(m_backlog.back().baseName)
                              << "still wait for the disk:" << reason;
@@ -213,7 +215,7 @@ QString ProcessRecorder::writePending()
     if (m_failing) {
         m_failing = false;
         m_dropWarned = false;
-        qInfo().noquote() << "ProcessRecorder: writing to" << m_folder << "works again";
+        qCInfo(lcRecordings).noquote() << "ProcessRecorder: writing to" << m_folder << "works again";
         emit writeRecovered();
     }
     return QString();
@@ -331,7 +333,7 @@ void ProcessRecorder::keepWithinBound()
         return;
     if (!m_dropWarned) {
         m_dropWarned = true;
-        qWarning().noquote() << "ProcessRecorder: more than" << MaxPendingLines
+        qCWarning(lcRecordings).noquote() << "ProcessRecorder: more than" << MaxPendingLines
                              << "lines wait for the disk; the oldest are dropped";
     }
     while (excess > 0 && !m_backlog.empty()) {
@@ -351,7 +353,7 @@ void ProcessRecorder::failed(const QString &reason)
     if (m_failing)
         return;
     m_failing = true;
-    qWarning().noquote() << "ProcessRecorder: cannot write to" << m_folder << "-" << reason
+    qCWarning(lcRecordings).noquote() << "ProcessRecorder: cannot write to" << m_folder << "-" << reason
                          << "- the lines are kept and written when it works again";
     emit writeFailed(m_folder, reason);
 }

@@ -24,6 +24,7 @@ int main(int argc, char *argv[])
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     QCoreApplication::setApplicationName(QStringLiteral("tervox3-tool"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TERVOX3_VERSION));
 #ifdef Q_OS_WIN
     // The C runtime would turn every LF into CR LF, and the CSV's CR LF into CR CR LF.
     _setmode(_fileno(stdout), _O_BINARY);

@@ -32,6 +32,35 @@
 
 namespace {
 
+constexpr int HelpWidth = 79; // columns: a terminal of 80 never wraps a line itself
+
+// Reflows the lines of each paragraph of a help text to the terminal's width; an
+// indented line (a table row) and an empty one stay as they are.
+QString wrapped(const QString &text)
+{
+    QStringList lines;
+    QString line;
+    const auto flush = [&] {
+        if (!line.isEmpty())
+            lines << line;
+        line.clear();
+    };
+    for (const QString &given : text.split(QLatin1Char('\n'))) {
+        if (given.isEmpty() || given.startsWith(QLatin1Char(' '))) {
+            flush();
+            lines << given;
+            continue;
+        }
+        for (const QString &word : given.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (!line.isEmpty() && line.size() + 1 + word.size() > HelpWidth)
+                flush();
+            line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+        }
+    }
+    flush();
+    return lines.join(QLatin1Char('\n'));
+}
+
 constexpr int SerialBaudRate = 19200;
 constexpr int DrainTimeout = 2000; // ms to wait for the last bytes to leave the port
 
@@ -126,7 +155,7 @@ int ToolCommands::run(const QStringList &arguments)
            "Commands:\n"
            "  play DEVICE [FILE]  send a recording over a serial device as the charger does\n"
            "  csv FILE            write a recording as CSV for spreadsheets\n"
-           "  summary FILE        duration, charge, energy, temperature and cells per process\n"
+           "  summary FILE        duration, charge, energy, temperature, cells per process\n"
            "  check FILE          list the lines that do not parse, with the reason\n"
            "  plot FILE -o OUT    draw each process's chart as a PNG or SVG picture\n"
            "\n"
@@ -137,6 +166,9 @@ int ToolCommands::run(const QStringList &arguments)
     const QCommandLineOption help(
         {QStringLiteral("h"), QStringLiteral("help")}, tr("Shows this help."));
     parser.addOption(help);
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")}, tr("Shows the version."));
+    parser.addOption(version);
     parser.addPositionalArgument(
         QStringLiteral("command"), tr("play, csv, summary, check or plot."));
     parser.addPositionalArgument(QStringLiteral("arguments"), tr("The command's arguments."),
@@ -145,6 +177,11 @@ int ToolCommands::run(const QStringList &arguments)
         return usageError(parser.errorText());
     if (parser.isSet(help)) {
         m_out << helpText(parser, m_program);
+        m_out.flush();
+        return Success;
+    }
+    if (parser.isSet(version)) {
+        m_out << m_program << ' ' << QCoreApplication::applicationVersion() << '\n';
         m_out.flush();
         return Success;
     }
@@ -189,7 +226,7 @@ int ToolCommands::play(const QStringList &arguments)
         QStringLiteral("ms"), QString::number(DefaultInterval));
     parser.addOption(intervalOption);
     const QCommandLineOption speedOption(QStringLiteral("speed"),
-        tr("Pace the lines by their own time stamps divided by x (1: as the charger sent\n"
+        tr("Pace the lines by their own time stamps divided by x (1: as the charger sent "
            "them, 60: an hour in a minute) instead of a fixed interval."),
         QStringLiteral("x"));
     parser.addOption(speedOption);
@@ -375,7 +412,8 @@ int ToolCommands::summary(const QStringList &arguments)
            "the monitor starts a new one: after an end marker, or when the cell count, cell\n"
            "type or mode changes or the time goes back. It lists the guards a process went\n"
            "above, with the limits set in the monitor (Menu → Guards), and when. Reading\n"
-           "stops with an error after %1 MiB.")
+           "stops with an error after %1 MiB. Exits with 1 when the file holds no status\n"
+           "line that parses.")
             .arg(MaxRecordingSize / (1024 * 1024)));
     QFile file;
     QString name;
@@ -410,11 +448,12 @@ int ToolCommands::summary(const QStringList &arguments)
             m_out.flush();
             return true;
         });
-    if (processes == 0)
-        m_out << tr("%1: no status line that parses").arg(name) << '\n';
     m_out.flush();
     if (reader.hasError())
         return failure(tr("cannot read %1: %2").arg(name, reader.errorString()));
+    // A file that is no recording is an error to a script, not an empty summary.
+    if (processes == 0)
+        return failure(tr("%1: no status line that parses").arg(name));
     return Success;
 }
 
@@ -645,6 +684,7 @@ void ToolCommands::reopenAsStream(QFile &file)
 QString ToolCommands::helpText(const QCommandLineParser &parser, const QString &usageName) const
 {
     QString text = parser.helpText();
+    text.replace(parser.applicationDescription(), wrapped(parser.applicationDescription()));
     const QStringList applicationArguments = QCoreApplication::arguments();
     if (!applicationArguments.isEmpty()) {
         const int lineEnd = text.indexOf(QLatin1Char('\n'));
