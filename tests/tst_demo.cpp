@@ -64,6 +64,9 @@ void TestDemo::initTestCase()
 {
     QVERIFY(dir.isValid());
     TestSupport::isolateSettings();
+    // The diagnostics checked here are debug output, silent unless asked for.
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("tervox3.process.debug=true\ntervox3.recordings.debug=true"));
 }
 
 void TestDemo::init()

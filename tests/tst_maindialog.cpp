@@ -102,6 +102,9 @@ private slots:
 void TestMainDialog::initTestCase()
 {
     TestSupport::isolateSettings();
+    // The diagnostics checked here are debug output, silent unless asked for.
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("tervox3.process.debug=true\ntervox3.recordings.debug=true"));
 }
 
 void TestMainDialog::init()

@@ -451,6 +451,8 @@ void TestRecordingsWindow::nonUtf8NameIsListedAndCharted()
     window->processView()->selectRow(window->filterModel()->mapFromSource(odd).row());
     QVERIFY(charted.wait(10000));
     QCOMPARE(window->chart()->voltageGraphs().first()->data()->size(), 6);
+}
+
 void TestRecordingsWindow::closesFromTheKeyboard_data()
 {
     QTest::addColumn<int>("key");
@@ -555,8 +557,11 @@ void TestRecordingsWindow::openedFileIsShownAndCharted()
     const QString name = QStringLiteral("2026-06-01_08-00-00_C04-7.acp");
     write(elsewhere, name, RecordingFolder::charge(20, 900) + RecordingFolder::discharge(8, 300));
     QSignalSpy updated(window.data(), &RecordingsWindow::listUpdated);
+    QSignalSpy charted(window.data(), &RecordingsWindow::chartUpdated);
     window->showRecordingFiles({QDir(elsewhere).filePath(name)});
     QVERIFY(updated.wait(10000));
+    // The chart is drawn from what a worker read, once it has read it.
+    QTRY_VERIFY(!charted.isEmpty() && !window->isChartLoading());
 
     QVERIFY(QFileInfo::exists(QDir(folder).filePath(name)));
     const QModelIndexList rows = window->processView()->selectionModel()->selectedRows();

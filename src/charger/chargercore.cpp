@@ -1,8 +1,8 @@
 #include "chargercore.h"
 
-#include "logcategories.h"
 #include "demolinesource.h"
 #include "guardsettings.h"
+#include "logcategories.h"
 #include "processstart.h"
 #include "replaylinesource.h"
 #include "seriallinesource.h"

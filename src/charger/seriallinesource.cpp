@@ -39,8 +39,7 @@ bool SerialLineSource::open(const QString &portName)
     // An explicit failed open also ends the watch kept over a hung-up port.
     m_lostTimer->stop();
     const PortFailure failure = PortFailure::inspect(*m_serial, m_portName);
-    qCWarning(lcLink).noquote()
-        << "Cannot open port" << m_portName << "-" << failure.systemReason;
+    qCWarning(lcLink).noquote() << "Cannot open port" << m_portName << "-" << failure.systemReason;
     setStatus(tr("Cannot open port ") + m_portName);
     emit openFailed(failure);
     return false;
@@ -130,8 +129,7 @@ void SerialLineSource::onError(QSerialPort::SerialPortError error)
         || error == QSerialPort::WriteError;
     if (!deviceFailed || !m_serial->isOpen())
         return;
-    qCInfo(lcLink).noquote()
-        << "Port" << m_portName << "hung up:" << m_serial->errorString();
+    qCInfo(lcLink).noquote() << "Port" << m_portName << "hung up:" << m_serial->errorString();
     m_serial->close();
     m_splitter.clear();
     if (m_wanted)
