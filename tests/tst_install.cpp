@@ -59,6 +59,7 @@ private slots:
     void recordingsHaveTheirFileType();
     void manualPages_data();
     void manualPages();
+    void recorderServiceUnit();
     void packagePassesLintian();
     void iconsHaveTheirSizes_data();
     void iconsHaveTheirSizes();
@@ -86,6 +87,10 @@ void TestInstall::installedFiles_data()
 
     QTest::newRow("monitor") << "bin/tervox3-monitor" << true;
     QTest::newRow("tool") << "bin/tervox3-tool" << true;
+    QTest::newRow("recorder") << "bin/tervox3d" << true;
+    QTest::newRow("recorder service") << "lib/systemd/user/tervox3d.service" << false;
+    QTest::newRow("recorder arguments example")
+        << "share/doc/tervox3-monitor/tervox3d.conf.example" << false;
     QTest::newRow("sound module") << QStringLiteral(TERVOX3_SOUND_MODULE_FILE) << false;
     QTest::newRow("desktop entry") << "share/applications/" + appId + ".desktop" << false;
     QTest::newRow("metadata") << "share/metainfo/" + appId + ".metainfo.xml" << false;
@@ -104,6 +109,7 @@ void TestInstall::installedFiles_data()
     }
     QTest::newRow("monitor manual") << "share/man/man1/tervox3-monitor.1.gz" << false;
     QTest::newRow("tool manual") << "share/man/man1/tervox3-tool.1.gz" << false;
+    QTest::newRow("recorder manual") << "share/man/man1/tervox3d.1.gz" << false;
     QTest::newRow("copyright") << "share/doc/tervox3-monitor/copyright" << false;
     QTest::newRow("changelog") << "share/doc/tervox3-monitor/changelog.gz" << false;
 }
@@ -212,6 +218,9 @@ void TestInstall::manualPages_data()
                                  "\\-\\-drop\\-after", ".SS \"The csv command\"",
                                  ".SS \"The plot command\"", "\\-\\-cells", "\\-\\-process",
                                  "\\-\\-version"};
+    QTest::newRow("recorder") << "tervox3d"
+                              << QStringList {"\\-\\-charger", "\\-\\-mqtt\\-password\\-file",
+                                     "\\-\\-allow\\-remote\\-stop", "tervox3d.service"};
 }
 
 // Written by help2man from the program's own --help, so the page lists its options,
@@ -252,6 +261,26 @@ void TestInstall::manualPages()
 }
 
 // The Debian package as cpack makes it, checked as Debian checks packages.
+// The service starts the installed recorder with the arguments of the user's file.
+void TestInstall::recorderServiceUnit()
+{
+    QFile unit(installed(QStringLiteral("lib/systemd/user/tervox3d.service")));
+    QVERIFY(unit.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(unit.readAll());
+    QVERIFY(text.contains(QStringLiteral("EnvironmentFile=%E/tervox3d/tervox3d.conf")));
+    const QRegularExpression exec(
+        QStringLiteral("^ExecStart=(\\S+) \\$TERVOX3D_ARGS$"), QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = exec.match(text);
+    QVERIFY2(match.hasMatch(), qPrintable(text));
+    QVERIFY(match.captured(1).endsWith(QStringLiteral("/bin/tervox3d")));
+    QVERIFY(text.contains(QStringLiteral("WantedBy=default.target")));
+    if (!QStandardPaths::findExecutable(QStringLiteral("systemd-analyze")).isEmpty()) {
+        const Run verify = run(
+            QStringLiteral("systemd-analyze"), {"--user", "verify", "--man=no", unit.fileName()});
+        QVERIFY2(!verify.output.contains(QLatin1String("Unknown")), qPrintable(verify.output));
+    }
+}
+
 void TestInstall::packagePassesLintian()
 {
     QTemporaryDir output;
