@@ -2,6 +2,7 @@
 #include "commandlineoptions.h"
 #include "maindialog.h"
 #include "recordingswindow.h"
+#include "windowscale.h"
 
 #include <QApplication>
 
@@ -24,7 +25,9 @@ int main(int argc, char *argv[])
     QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
 
     MainDialog window(options.startOptions(), nullptr);
-    window.resize(240, 320);
+    // The large window has sized itself already.
+    if (!window.isLargeWindow())
+        window.resize(WindowScale::windowSize(false));
     window.show();
     if (options.startOptions().recordings) {
         window.showRecordings();

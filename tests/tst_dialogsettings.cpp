@@ -173,6 +173,8 @@ void TestDialogSettings::form()
         {nullptr, nullptr, "cbVibrator"},
         {nullptr, nullptr, "cbPlay"},
         {nullptr, nullptr, "cbRecord"},
+        {nullptr, nullptr, "cbStayOnTop"},
+        {nullptr, nullptr, "cbLargeWindow"},
         {"label_2", "&Time Graph", "cbTime"},
         {"label_3", "Test D&ata", "testData"},
     };
@@ -442,6 +444,9 @@ void TestDialogSettings::loadAndAcceptUnchanged()
         {SettingsKeys::testData, recordingStored},
         {SettingsKeys::recordProcesses, record},
         {SettingsKeys::connectAtStart, connectAtStart},
+        // Not in the rows: the window's manners keep their defaults.
+        {SettingsKeys::stayOnTop, true},
+        {SettingsKeys::windowSize, QStringLiteral("small")},
     };
     const QVariantMap after = storeContents();
     QCOMPARE(after.keys(), written.keys());

@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -70,6 +72,8 @@ private slots:
     void init();
     void windowAfterStart();
     void keyboard();
+    void windowManners_data();
+    void windowManners();
     void selectedTabReadableUnderDarkPalette();
     void menuInDemoMode();
     void recordingsOpenBesideTheWindow_data();
@@ -584,6 +588,7 @@ void TestMainDialog::selectedTabReadableUnderDarkPalette()
     dark.setColor(QPalette::ButtonText, Qt::white);
     dark.setColor(QPalette::Text, Qt::white);
     QApplication::setPalette(dark);
+    QVERIFY(AppStartup::applyStyleSheet(*qApp, QCoreApplication::applicationDirPath()));
     MainDialog window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -595,8 +600,78 @@ void TestMainDialog::selectedTabReadableUnderDarkPalette()
         for (int x = selected.left() + 2; x < selected.right() - 2; ++x)
             darkest = qMin(darkest, shot.pixelColor(x, y).lightness());
     }
+    // For a person to look at: TERVOX3_SHOT_DIR=/some/folder.
+    if (qEnvironmentVariableIsSet("TERVOX3_SHOT_DIR"))
+        window.grab().save(qEnvironmentVariable("TERVOX3_SHOT_DIR") + "/dark-palette.png");
     QApplication::setPalette(saved);
+    qApp->setStyleSheet(QString());
     QVERIFY2(darkest < 80, qPrintable(QString::number(darkest)));
+}
+
+void TestMainDialog::windowManners_data()
+{
+    QTest::addColumn<QVariant>("stayOnTop");
+    QTest::addColumn<QVariant>("windowSize");
+    QTest::addColumn<bool>("onTop");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("factor");
+
+    QTest::newRow("first run") << QVariant() << QVariant() << true << QSize(240, 320) << 1;
+    QTest::newRow("not on top") << QVariant(false) << QVariant() << false << QSize(240, 320) << 1;
+    QTest::newRow("large") << QVariant(true) << QVariant("large") << true << QSize(480, 640) << 2;
+}
+
+// The window can get out of the way (no stay-on-top, a minimise button) and can be
+// large; the small window on top is the first run's.
+void TestMainDialog::windowManners()
+{
+    QFETCH(QVariant, stayOnTop);
+    QFETCH(QVariant, windowSize);
+    QFETCH(bool, onTop);
+    QFETCH(QSize, size);
+    QFETCH(int, factor);
+    QVERIFY(AppStartup::applyStyleSheet(*qApp, QCoreApplication::applicationDirPath()));
+    const QString smallSheet = qApp->styleSheet();
+    int smallVoltageWidth = 0;
+    {
+        MainDialog small;
+        smallVoltageWidth
+            = small.findChild<QLabel *>(QStringLiteral("dataVoltage"))->minimumWidth();
+    }
+    QVERIFY(smallVoltageWidth > 0);
+    if (stayOnTop.isValid())
+        QSettings().setValue(SettingsKeys::stayOnTop, stayOnTop);
+    if (windowSize.isValid())
+        QSettings().setValue(SettingsKeys::windowSize, windowSize);
+
+    MainDialog window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+    QVERIFY(window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    if (factor == 1)
+        window.resize(size); // as the program does for the small window
+    QCOMPARE(window.size(), size);
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("dataVoltage"))->minimumWidth(),
+        smallVoltageWidth * factor);
+    QCOMPARE(qApp->styleSheet() == smallSheet, factor == 1);
+
+    // Back to the small window on top, as the settings dialog would leave it.
+    QSettings().remove(SettingsKeys::stayOnTop);
+    QSettings().remove(SettingsKeys::windowSize);
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->findChild<QCheckBox *>(QStringLiteral("cbStayOnTop"))->setChecked(true);
+        dialog->findChild<QCheckBox *>(QStringLiteral("cbLargeWindow"))->setChecked(false);
+        dialog->accept();
+    });
+    QVERIFY(QMetaObject::invokeMethod(&window, "onSettings"));
+    QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("dataVoltage"))->minimumWidth(),
+        smallVoltageWidth);
+    QCOMPARE(qApp->styleSheet(), smallSheet);
+    qApp->setStyleSheet(QString());
 }
 
 QTEST_MAIN(TestMainDialog)

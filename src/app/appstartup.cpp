@@ -1,6 +1,7 @@
 #include "appstartup.h"
 
 #include "logcategories.h"
+#include "windowscale.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -41,17 +42,17 @@ void AppStartup::applyFont()
     QApplication::setFont(font);
 }
 
-QString AppStartup::styleSheetPath(const QString &dir)
+QString AppStartup::styleSheetPath(const QString &dir, bool large)
 {
     const QString external = dir + QDir::separator() + QStringLiteral("application.qss");
     if (QFile::exists(external))
         return external;
-    return QStringLiteral(":/files/application-qvga.qss");
+    return WindowScale::embeddedStyleSheet(large);
 }
 
-bool AppStartup::applyStyleSheet(QApplication &app, const QString &dir)
+bool AppStartup::applyStyleSheet(QApplication &app, const QString &dir, bool large)
 {
-    QFile file(styleSheetPath(dir));
+    QFile file(styleSheetPath(dir, large));
     if (!file.open(QIODevice::ReadOnly)) {
         // The same text whichever file was chosen, as users and scripts know it.
         qCWarning(lcApp, "Unable to open :/files/application.qss");

@@ -25,12 +25,13 @@ public:
     // for, when the system has one; keeps the platform's font otherwise.
     static void applyFont();
 
-    // "application.qss" in dir (the executable's) when it exists, else the embedded sheet.
-    static QString styleSheetPath(const QString &dir);
+    // "application.qss" in dir (the executable's) when it exists, else the embedded sheet
+    // of the small or the large window.
+    static QString styleSheetPath(const QString &dir, bool large = false);
 
     // Installs the chosen style sheet; logs a warning and leaves the application
     // unstyled when the file cannot be opened. Returns whether a sheet was installed.
-    static bool applyStyleSheet(QApplication &app, const QString &dir);
+    static bool applyStyleSheet(QApplication &app, const QString &dir, bool large = false);
 };
 
 #endif // APPSTARTUP_H

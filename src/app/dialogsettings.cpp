@@ -97,6 +97,11 @@ void DialogSettings::load()
     ui->cbRecord->setChecked(
         settings.value(SettingsKeys::recordProcesses, SettingsKeys::recordProcessesDefault)
             .toBool());
+    ui->cbStayOnTop->setChecked(
+        settings.value(SettingsKeys::stayOnTop, SettingsKeys::stayOnTopDefault).toBool());
+    ui->cbLargeWindow->setChecked(
+        settings.value(SettingsKeys::windowSize, SettingsKeys::windowSizeDefault).toString()
+        == SettingsKeys::windowSizeLarge);
     ui->cbConnectAtStart->setChecked(
         settings.value(SettingsKeys::connectAtStart, SettingsKeys::connectAtStartDefault).toBool());
 }
@@ -133,6 +138,10 @@ void DialogSettings::accept()
         recording ? recording->data(StoredRole).toString() : storedTestData);
     settings.setValue(SettingsKeys::recordProcesses, ui->cbRecord->isChecked());
     settings.setValue(SettingsKeys::connectAtStart, ui->cbConnectAtStart->isChecked());
+    settings.setValue(SettingsKeys::stayOnTop, ui->cbStayOnTop->isChecked());
+    settings.setValue(SettingsKeys::windowSize,
+        ui->cbLargeWindow->isChecked() ? SettingsKeys::windowSizeLarge
+                                       : SettingsKeys::windowSizeSmall);
     // Readers after the dialog closes (graph window, demo restart) must see the new values.
     settings.sync();
     QDialog::accept();

@@ -1,6 +1,7 @@
 #include "maindialog.h"
 
 #include "afterfirstpaint.h"
+#include "appstartup.h"
 #include "demolinesource.h"
 #include "demorecordings.h"
 #include "desktopnotifier.h"
@@ -23,8 +24,10 @@
 #include "soundplayer.h"
 #include "stalelook.h"
 #include "ui_mainform.h"
+#include "windowscale.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDebug>
 #include <QFileDialog>
@@ -89,8 +92,8 @@ MainDialog::MainDialog(QWidget *parent)
 
 MainDialog::MainDialog(const StartOptions &startOptions, QWidget *parent)
     : QMainWindow(parent,
-        Qt::Window | Qt::WindowSystemMenuHint | Qt::MSWindowsFixedSizeDialogHint
-            | Qt::WindowStaysOnTopHint)
+        Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+            | Qt::MSWindowsFixedSizeDialogHint)
     , form(new Ui::MainForm)
     , charger(new ChargerCore(ProcessRecorder::defaultFolder(), this))
     , sounds(QCoreApplication::applicationDirPath())
@@ -114,6 +117,7 @@ MainDialog::MainDialog(const StartOptions &startOptions, QWidget *parent)
     createScreens();
     connectCharger();
     updateLinkActions();
+    applyWindowSettings();
 
     if (demoMode)
         startDemo();
@@ -129,6 +133,38 @@ MainDialog::~MainDialog()
     closeAlarmBoxes();
     delete recordings;
     delete form;
+}
+
+void MainDialog::applyWindowSettings()
+{
+    const QSettings settings;
+    const bool onTop
+        = settings.value(SettingsKeys::stayOnTop, SettingsKeys::stayOnTopDefault).toBool();
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop) {
+        const bool shown = isVisible();
+        setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+        // A window changing its flags is hidden by Qt until it is shown again.
+        if (shown)
+            show();
+    }
+    const bool large
+        = settings.value(SettingsKeys::windowSize, SettingsKeys::windowSizeDefault).toString()
+        == SettingsKeys::windowSizeLarge;
+    // The program starts with the small window's style sheet.
+    if (large == largeWindow)
+        return;
+    largeWindow = large;
+    if (auto *application = qobject_cast<QApplication *>(QCoreApplication::instance()))
+        AppStartup::applyStyleSheet(*application, QCoreApplication::applicationDirPath(), large);
+    scaleScreens();
+    resize(WindowScale::windowSize(large));
+}
+
+void MainDialog::scaleScreens()
+{
+    for (QWidget *screen : {static_cast<QWidget *>(ekranData), static_cast<QWidget *>(ekranGraph),
+             static_cast<QWidget *>(ekranBalancer), static_cast<QWidget *>(ekranVoltage)})
+        WindowScale::apply(screen, largeWindow ? 2 : 1);
 }
 
 void MainDialog::connectCharger()
@@ -388,6 +424,7 @@ void MainDialog::onSettings()
     if (dialog.exec() != QDialog::Accepted)
         return;
     ekranGraph->reloadTimeWindow();
+    applyWindowSettings();
     if (demoMode
         && QSettings().value(SettingsKeys::demoMode, SettingsKeys::demoModeDefault).toBool()) {
         // The demo starts afresh on the window's own screens.
@@ -818,6 +855,7 @@ void MainDialog::suspendScreensForReplay(const QString &statusBefore)
         tabs->removeTab(0);
 
     createScreens();
+    scaleScreens();
     ekranData->setJednaCela(jednaCela);
     ekranGraph->setJednaCela(jednaCela);
     ekranData->updateData(Tervox3Data());

@@ -52,6 +52,7 @@ public:
     const Tervox3Data &record() const { return charger->record(); }
     const QList<int> &sampleHistory() const { return charger->samples(); }
     ChargerCore &chargerCore() { return *charger; }
+    bool isLargeWindow() const { return largeWindow; }
     QMessageBox *endOfProcessBox() const;
     RecordingsWindow *recordingsWindow() const;
     // The open boxes of alarms during a process: link lost, then guard limits.
@@ -101,6 +102,9 @@ private:
     void createMenu();
     void createScreens();
     void connectCharger();
+    // Stay on top and the window's size, as the settings say.
+    void applyWindowSettings();
+    void scaleScreens();
     void startDemo();
     void playSound(MainDialog::SoundPlayId id);
     void updateScreens();
@@ -147,6 +151,7 @@ private:
     QAction *actionAbout = nullptr;
     QAction *actionStop = nullptr;
     bool jednaCela = false;
+    bool largeWindow = false;
     QPointer<QMessageBox> messageBox;
     SoundModule sounds;
     // A window of its own, not a child: it may stay open beside the monitor.

@@ -17,6 +17,10 @@ public:
     static inline const QString testData = QStringLiteral("test_data");
     static inline const QString recordProcesses = QStringLiteral("record_processes");
     static inline const QString connectAtStart = QStringLiteral("connect_at_start");
+    // The window above all others, and its size: "small" (240 x 320, as the charger's
+    // own display) or "large" (480 x 640).
+    static inline const QString stayOnTop = QStringLiteral("stay_on_top");
+    static inline const QString windowSize = QStringLiteral("window_size");
     // The recordings window's size and position and its splitters, as saved by Qt.
     static inline const QString recordingsGeometry = QStringLiteral("recordings_geometry");
     static inline const QString recordingsSplitter = QStringLiteral("recordings_splitter");
@@ -44,6 +48,10 @@ public:
     static inline const QString testDataDefault = QStringLiteral("Balancing 4xLiFe");
     static constexpr bool recordProcessesDefault = true;
     static constexpr bool connectAtStartDefault = false;
+    static constexpr bool stayOnTopDefault = true;
+    static inline const QString windowSizeSmall = QStringLiteral("small");
+    static inline const QString windowSizeLarge = QStringLiteral("large");
+    static inline const QString windowSizeDefault = windowSizeSmall;
 };
 
 #endif // SETTINGSKEYS_H
