@@ -2,6 +2,7 @@
 
 #include "afterfirstpaint.h"
 #include "appstartup.h"
+#include "chargerpublisher.h"
 #include "demolinesource.h"
 #include "demorecordings.h"
 #include "desktopnotifier.h"
@@ -13,6 +14,9 @@
 #include "ekrangraph.h"
 #include "ekranvoltage.h"
 #include "logcategories.h"
+#include "mqttchargerchannel.h"
+#include "mqttclient.h"
+#include "mqttsettings.h"
 #include "portfailure.h"
 #include "processrecorder.h"
 #include "recordingindex.h"
@@ -121,6 +125,8 @@ MainDialog::MainDialog(const StartOptions &startOptions, QWidget *parent)
 
     if (demoMode)
         startDemo();
+    else
+        startPublishing();
     ekranData->updateData(charger->record());
 }
 
@@ -165,6 +171,40 @@ void MainDialog::scaleScreens()
     for (QWidget *screen : {static_cast<QWidget *>(ekranData), static_cast<QWidget *>(ekranGraph),
              static_cast<QWidget *>(ekranBalancer), static_cast<QWidget *>(ekranVoltage)})
         WindowScale::apply(screen, largeWindow ? 2 : 1);
+}
+
+// Off by default: only a URL in the settings makes the window publish its charger,
+// as tervox3d publishes each of its own.
+void MainDialog::startPublishing()
+{
+    QString error;
+    const MqttSettings mqtt = MqttSettings::load(QSettings(), &error);
+    if (!error.isEmpty()) {
+        qCWarning(lcApp).noquote() << "MQTT:" << error;
+        setStatus(tr("MQTT: %1").arg(error));
+        return;
+    }
+    if (!mqtt.enabled)
+        return;
+    mqttClient = new MqttClient(this);
+    mqttClient->setBroker(mqtt.broker);
+    mqttChannel = new MqttChargerChannel(mqttClient, mqtt.charger, this);
+    if (mqtt.remoteStop)
+        mqttChannel->allowRemoteStop();
+    auto *publisher = new ChargerPublisher(charger, mqttChannel, this);
+    publisher->publishCurrentState();
+    connect(mqttClient, &MqttClient::connectionFailed, this,
+        [](const QString &reason) { qCWarning(lcApp).noquote() << "MQTT:" << reason; });
+    mqttClient->connectToBroker();
+}
+
+// A goodbye, so the broker tells "offline" at once rather than its last will later.
+void MainDialog::stopPublishing()
+{
+    if (!mqttClient)
+        return;
+    mqttChannel->publishOffline();
+    mqttClient->disconnectFromBroker();
 }
 
 void MainDialog::connectCharger()
@@ -326,6 +366,7 @@ void MainDialog::closeEvent(QCloseEvent *event)
         return;
     }
     quitConfirmed = false;
+    stopPublishing();
     stopReplay();
     // No demo line comes to a window that closed.
     charger->demo().setHeld(true);

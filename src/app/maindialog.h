@@ -21,6 +21,8 @@ class EkranBalancer;
 class EkranData;
 class EkranGraph;
 class EkranVoltage;
+class MqttChargerChannel;
+class MqttClient;
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -102,6 +104,8 @@ private:
     void createMenu();
     void createScreens();
     void connectCharger();
+    void startPublishing();
+    void stopPublishing();
     // Stay on top and the window's size, as the settings say.
     void applyWindowSettings();
     void scaleScreens();
@@ -189,6 +193,9 @@ private:
     QPointer<QMessageBox> linkLostBox;
     QList<QPointer<QMessageBox>> guardBoxes;
     DesktopNotifier *notifier = nullptr;
+    // Publishing the charger over MQTT, when the settings ask for it.
+    MqttClient *mqttClient = nullptr;
+    MqttChargerChannel *mqttChannel = nullptr;
 };
 
 #endif // MAINDIALOG_H

@@ -1,5 +1,6 @@
 #include "daemonoptions.h"
 
+#include "mqttpasswordfile.h"
 #include "processrecorder.h"
 
 #include <QFile>
@@ -172,26 +173,7 @@ bool DaemonOptions::takePassword()
         error = tr("A password needs a user: give '--mqtt-user USER'.");
         return false;
     }
-    QFile file(path);
-    // Anybody else who can read the file has the password.
-    if (file.exists() && (file.permissions() & (QFile::ReadGroup | QFile::ReadOther))) {
-        error = tr("The password file '%1' can be read by others: make it readable by its "
-                   "owner alone (chmod 600 '%1').")
-                    .arg(path);
-        return false;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = tr("Cannot read the password file '%1': %2.").arg(path, file.errorString());
-        return false;
-    }
-    // The first line, without its line end: an editor adds one.
-    options.broker.password
-        = QString::fromUtf8(file.readLine()).remove(QRegularExpression(QStringLiteral("[\r\n]+$")));
-    if (options.broker.password.isEmpty()) {
-        error = tr("The password file '%1' holds no password.").arg(path);
-        return false;
-    }
-    return true;
+    return MqttPasswordFile::read(path, &options.broker.password, &error);
 }
 
 bool DaemonOptions::takeCaFile()

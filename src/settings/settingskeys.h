@@ -21,6 +21,14 @@ public:
     // own display) or "large" (480 x 640).
     static inline const QString stayOnTop = QStringLiteral("stay_on_top");
     static inline const QString windowSize = QStringLiteral("window_size");
+    // Publishing the monitor's charger over MQTT, off while no URL is set. The password
+    // is never stored: it comes from a file its owner alone can read.
+    static inline const QString mqttUrl = QStringLiteral("mqtt/url");
+    static inline const QString mqttUser = QStringLiteral("mqtt/user");
+    static inline const QString mqttPasswordFile = QStringLiteral("mqtt/password_file");
+    static inline const QString mqttCaFile = QStringLiteral("mqtt/ca_file");
+    static inline const QString mqttCharger = QStringLiteral("mqtt/charger");
+    static inline const QString mqttRemoteStop = QStringLiteral("mqtt/allow_remote_stop");
     // The recordings window's size and position and its splitters, as saved by Qt.
     static inline const QString recordingsGeometry = QStringLiteral("recordings_geometry");
     static inline const QString recordingsSplitter = QStringLiteral("recordings_splitter");
@@ -52,6 +60,8 @@ public:
     static inline const QString windowSizeSmall = QStringLiteral("small");
     static inline const QString windowSizeLarge = QStringLiteral("large");
     static inline const QString windowSizeDefault = windowSizeSmall;
+    static inline const QString mqttChargerDefault = QStringLiteral("monitor");
+    static constexpr bool mqttRemoteStopDefault = false;
 };
 
 #endif // SETTINGSKEYS_H
