@@ -85,8 +85,8 @@ void BenchRecorder::logEvents(const Charger &charger)
     connect(core, &ChargerCore::processStarted, this, [name, core](const Tervox3Data &line) {
         qCInfo(lcBench).noquote() << name << "process started:" << Tervox3Data::modeName(line.mode)
                                   << line.cellCount << "x"
-                                  << Tervox3Data::cellTypeName(line.cellType) << "recording"
-                                  << core->recorder().currentFileName();
+                                  << Tervox3Data::cellTypeName(line.cellType) << "recorded into"
+                                  << core->recordingsFolder();
     });
     connect(core, &ChargerCore::processEnded, this,
         [name](ChargerCore::Outcome outcome, const ProcessSummary &summary) {
