@@ -52,7 +52,7 @@ bool ChargerCore::isGuarding() const
 
 bool ChargerCore::linkInUse() const
 {
-    return m_link->isOpen() || m_link->isLive();
+    return m_link->isLive();
 }
 
 void ChargerCore::connectSource(LineSource *source)

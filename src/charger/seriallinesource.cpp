@@ -51,7 +51,7 @@ void SerialLineSource::close()
     m_lostCount = 0;
     m_reopenTimer->stop();
     // While a hung-up port is being reopened the user still sees the link as connected.
-    const bool wasConnected = m_serial->isOpen() || m_wanted;
+    const bool wasConnected = m_wanted;
     m_wanted = false;
     if (wasConnected) {
         if (m_serial->isOpen())

@@ -24,7 +24,8 @@ public:
 
     explicit SerialLineSource(QObject *parent = nullptr);
 
-    // Live while the user wants the link, also while a hung-up port is reopened.
+    // Live while the link is wanted: from a successful open until close(), also while
+    // a hung-up port is reopened. An open port is always a wanted one.
     bool isLive() const override { return m_wanted; }
     bool isOpen() const { return m_serial->isOpen(); }
     QString portName() const { return m_portName; }
