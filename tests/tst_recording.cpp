@@ -32,6 +32,13 @@ QByteArray contentOf(const QString &fileName)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
+// A file where the folder should be: the folder cannot be created until it goes.
+bool blockFolder(const QString &folder)
+{
+    QFile blocker(folder);
+    return QDir().mkpath(QFileInfo(folder).path()) && blocker.open(QIODevice::WriteOnly);
+}
+
 } // namespace
 
 // Live processes recorded over a real serial device, line by line as received.
@@ -142,12 +149,8 @@ void TestRecording::switchedOffRecordsNothing()
 
 void TestRecording::unwritableFolderKeepsMonitoring()
 {
-    // A file where the folder should be: the folder can never be created.
     const QString folder = ProcessRecorder::defaultFolder();
-    QVERIFY(QDir().mkpath(QFileInfo(folder).path()));
-    QFile blocker(folder);
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    QVERIFY(blockFolder(folder));
 
     MainDialog window;
     connectAndSend(window, wire({StatusLines::discharge(0), StatusLines::discharge(5)}), 5);
@@ -173,10 +176,7 @@ void TestRecording::demoModeRecordsNothing()
 void TestRecording::failingFolderIsToldAndCaughtUp()
 {
     const QString folder = ProcessRecorder::defaultFolder();
-    QVERIFY(QDir().mkpath(QFileInfo(folder).path()));
-    QFile blocker(folder);
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    QVERIFY(blockFolder(folder));
 
     MainDialog window;
     const QStringList lines {StatusLines::discharge(0), StatusLines::discharge(5)};
