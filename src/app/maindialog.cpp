@@ -14,7 +14,6 @@
 #include "ekrangraph.h"
 #include "ekranvoltage.h"
 #include "logcategories.h"
-#include "mqttchargerchannel.h"
 #include "mqttclient.h"
 #include "mqttsettings.h"
 #include "portfailure.h"
@@ -186,25 +185,17 @@ void MainDialog::startPublishing()
     }
     if (!mqtt.enabled)
         return;
-    mqttClient = new MqttClient(this);
-    mqttClient->setBroker(mqtt.broker);
-    mqttChannel = new MqttChargerChannel(mqttClient, mqtt.charger, this);
-    if (mqtt.remoteStop)
-        mqttChannel->allowRemoteStop();
-    auto *publisher = new ChargerPublisher(charger, mqttChannel, this);
-    publisher->publishCurrentState();
-    connect(mqttClient, &MqttClient::connectionFailed, this,
+    publisher = new ChargerPublisher(charger, mqtt.broker, mqtt.charger, mqtt.remoteStop, this);
+    connect(&publisher->client(), &MqttClient::connectionFailed, this,
         [](const QString &reason) { qCWarning(lcApp).noquote() << "MQTT:" << reason; });
-    mqttClient->connectToBroker();
+    publisher->start();
 }
 
 // A goodbye, so the broker tells "offline" at once rather than its last will later.
 void MainDialog::stopPublishing()
 {
-    if (!mqttClient)
-        return;
-    mqttChannel->publishOffline();
-    mqttClient->disconnectFromBroker();
+    if (publisher)
+        publisher->stop();
 }
 
 void MainDialog::connectCharger()
@@ -584,18 +575,25 @@ void MainDialog::onConnect()
 
 void MainDialog::explainPortFailure(const PortFailure &failure)
 {
-    const QString portName = charger->link().portName();
     // One window per failed Connect: an older one still open is replaced.
-    if (portProblemBox)
-        portProblemBox->close();
-    auto *box = new QMessageBox(QMessageBox::Warning, tr("Cannot open port"),
-        tr("Cannot open port ") + portName, QMessageBox::Close, this);
-    box->setObjectName(QStringLiteral("portProblemBox"));
-    box->setInformativeText(failure.explanation());
+    showProblemBox(portProblemBox, QStringLiteral("portProblemBox"), tr("Cannot open port"),
+        tr("Cannot open port ") + charger->link().portName(), failure.explanation());
+}
+
+// A problem the user must read but that must not stop the monitor: a box that does
+// not block, its text selectable, replacing the box of the same problem still open.
+void MainDialog::showProblemBox(QPointer<QMessageBox> &open, const QString &name,
+    const QString &title, const QString &text, const QString &details)
+{
+    if (open)
+        open->close();
+    auto *box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Close, this);
+    box->setObjectName(name);
+    box->setInformativeText(details);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
-    portProblemBox = box;
+    open = box;
     box->show();
 }
 
@@ -606,18 +604,10 @@ void MainDialog::showRecordingFailure(const QString &folder, const QString &reas
     const QString problem = tr("Cannot record into %1: %2").arg(folder, reason);
     setStatus(problem);
     notifyIfAway(tr("Recording"), problem);
-    if (recordingProblemBox)
-        recordingProblemBox->close();
-    auto *box
-        = new QMessageBox(QMessageBox::Warning, tr("Recording"), problem, QMessageBox::Close, this);
-    box->setObjectName(QStringLiteral("recordingProblemBox"));
-    box->setInformativeText(tr("The lines of the process are kept in memory and written as soon "
-                               "as the folder takes them again."));
-    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setModal(false);
-    recordingProblemBox = box;
-    box->show();
+    showProblemBox(recordingProblemBox, QStringLiteral("recordingProblemBox"), tr("Recording"),
+        problem,
+        tr("The lines of the process are kept in memory and written as soon as the folder "
+           "takes them again."));
 }
 
 void MainDialog::showRecordingRecovered()

@@ -21,8 +21,7 @@ class EkranBalancer;
 class EkranData;
 class EkranGraph;
 class EkranVoltage;
-class MqttChargerChannel;
-class MqttClient;
+class ChargerPublisher;
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -120,6 +119,8 @@ private:
     void recordingsChanged();
     bool connectsAtStart() const;
     void explainPortFailure(const PortFailure &failure);
+    void showProblemBox(QPointer<QMessageBox> &open, const QString &name, const QString &title,
+        const QString &text, const QString &details);
     void createReplayMenu();
     void onReplay();
     void refuseReplay(const QString &reason);
@@ -194,8 +195,7 @@ private:
     QList<QPointer<QMessageBox>> guardBoxes;
     DesktopNotifier *notifier = nullptr;
     // Publishing the charger over MQTT, when the settings ask for it.
-    MqttClient *mqttClient = nullptr;
-    MqttChargerChannel *mqttChannel = nullptr;
+    ChargerPublisher *publisher = nullptr;
 };
 
 #endif // MAINDIALOG_H

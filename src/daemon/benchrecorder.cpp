@@ -2,7 +2,6 @@
 
 #include "chargercore.h"
 #include "chargerpublisher.h"
-#include "mqttchargerchannel.h"
 #include "mqttclient.h"
 #include "seriallinesource.h"
 
@@ -56,24 +55,19 @@ void BenchRecorder::addCharger(const DaemonStartOptions::Charger &wanted)
     logEvents(m_chargers.last());
 }
 
-// One broker connection per charger: a connection carries a single last will.
 void BenchRecorder::addPublisher(Charger &charger)
 {
-    charger.client = new MqttClient(this);
-    charger.client->setBroker(m_options.broker);
-    charger.channel = new MqttChargerChannel(charger.client, charger.name, this);
-    if (m_options.remoteStop)
-        charger.channel->allowRemoteStop();
-    charger.publisher = new ChargerPublisher(charger.core, charger.channel, this);
+    charger.publisher = new ChargerPublisher(
+        charger.core, m_options.broker, charger.name, m_options.remoteStop, this);
+    MqttClient *client = &charger.publisher->client();
     const QString name = charger.name;
     const QString url = m_options.broker.url();
-    connect(charger.client, &MqttClient::connected, this,
+    connect(client, &MqttClient::connected, this,
         [name, url] { qCInfo(lcBench).noquote() << name << "connected to" << url; });
-    connect(
-        charger.client, &MqttClient::connectionFailed, this, [name, url](const QString &reason) {
-            qCWarning(lcBench).noquote() << name << "cannot reach" << url << "-" << reason;
-        });
-    connect(charger.client, &MqttClient::disconnected, this, &BenchRecorder::finishWhenAllGone);
+    connect(client, &MqttClient::connectionFailed, this, [name, url](const QString &reason) {
+        qCWarning(lcBench).noquote() << name << "cannot reach" << url << "-" << reason;
+    });
+    connect(client, &MqttClient::disconnected, this, &BenchRecorder::finishWhenAllGone);
 }
 
 void BenchRecorder::logEvents(const Charger &charger)
@@ -105,10 +99,8 @@ void BenchRecorder::logEvents(const Charger &charger)
 void BenchRecorder::start()
 {
     for (Charger &charger : m_chargers) {
-        if (charger.client)
-            charger.client->connectToBroker();
         if (charger.publisher)
-            charger.publisher->publishCurrentState();
+            charger.publisher->start();
     }
     openMissingPorts();
     m_retryTimer->start();
@@ -137,10 +129,8 @@ void BenchRecorder::stop()
     for (Charger &charger : m_chargers) {
         // Closes the recording with every line it has.
         charger.core->disconnectLink();
-        if (charger.channel) {
-            charger.channel->publishOffline();
-            charger.client->disconnectFromBroker();
-        }
+        if (charger.publisher)
+            charger.publisher->stop();
     }
     QTimer::singleShot(GoodbyeTimeoutMs, this, &BenchRecorder::finished);
     finishWhenAllGone();
@@ -151,7 +141,7 @@ void BenchRecorder::finishWhenAllGone()
     if (!m_stopping)
         return;
     for (const Charger &charger : m_chargers) {
-        if (charger.client && charger.client->isConnected())
+        if (charger.publisher && charger.publisher->client().isConnected())
             return;
     }
     emit finished();

@@ -8,8 +8,6 @@
 
 class ChargerCore;
 class ChargerPublisher;
-class MqttChargerChannel;
-class MqttClient;
 class QTimer;
 
 // Every charger on the bench, watched without a window: one core each, recording
@@ -45,8 +43,6 @@ private:
         QString name;
         QString device;
         ChargerCore *core = nullptr;
-        MqttClient *client = nullptr;
-        MqttChargerChannel *channel = nullptr;
         ChargerPublisher *publisher = nullptr;
         bool openFailureLogged = false;
     };

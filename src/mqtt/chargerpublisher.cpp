@@ -1,6 +1,7 @@
 #include "chargerpublisher.h"
 
 #include "mqttchargerchannel.h"
+#include "mqttclient.h"
 #include "mqttpayloads.h"
 #include "seriallinesource.h"
 
@@ -28,11 +29,17 @@ QDateTime now()
 
 } // namespace
 
-ChargerPublisher::ChargerPublisher(ChargerCore *core, MqttChargerChannel *channel, QObject *parent)
+ChargerPublisher::ChargerPublisher(ChargerCore *core, const MqttBroker &broker,
+    const QString &charger, bool remoteStop, QObject *parent)
     : QObject(parent)
     , m_core(core)
-    , m_channel(channel)
+    , m_client(new MqttClient(this))
+    // Sets the client's last will: made before the client ever connects.
+    , m_channel(new MqttChargerChannel(m_client, charger, this))
 {
+    m_client->setBroker(broker);
+    if (remoteStop)
+        m_channel->allowRemoteStop();
     connect(core, &ChargerCore::recordUpdated, this, &ChargerPublisher::publishState);
     connect(core, &ChargerCore::processStarted, this, &ChargerPublisher::onProcessStarted);
     connect(core, &ChargerCore::processEnded, this, &ChargerPublisher::onProcessEnded);
@@ -41,12 +48,20 @@ ChargerPublisher::ChargerPublisher(ChargerCore *core, MqttChargerChannel *channe
         [this] { m_channel->publishEvent(MqttPayloads::linkLost(now())); });
     connect(core, &ChargerCore::linkBack, this,
         [this] { m_channel->publishEvent(MqttPayloads::linkBack(now())); });
-    connect(channel, &MqttChargerChannel::stopRequested, this, &ChargerPublisher::onStopRequested);
+    connect(
+        m_channel, &MqttChargerChannel::stopRequested, this, &ChargerPublisher::onStopRequested);
 }
 
-void ChargerPublisher::publishCurrentState()
+void ChargerPublisher::start()
 {
     publishState();
+    m_client->connectToBroker();
+}
+
+void ChargerPublisher::stop()
+{
+    m_channel->publishOffline();
+    m_client->disconnectFromBroker();
 }
 
 void ChargerPublisher::publishState()

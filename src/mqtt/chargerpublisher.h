@@ -5,20 +5,30 @@
 
 #include <QObject>
 
+class MqttBroker;
 class MqttChargerChannel;
+class MqttClient;
 
-// Publishes what one charger's core tells on its MQTT channel: the state of every
-// status line, the start and end of each process, guard crossings and the link's
-// losses; and obeys a remote stop while a process runs.
+// Publishes one charger's core over MQTT, on a broker connection of its own (a
+// connection carries a single last will): the state of every status line, the start
+// and end of each process, guard crossings and the link's losses; and, when allowed,
+// obeys a remote stop while a process runs.
 class ChargerPublisher : public QObject
 {
     Q_OBJECT
 
 public:
-    ChargerPublisher(ChargerCore *core, MqttChargerChannel *channel, QObject *parent = nullptr);
+    ChargerPublisher(ChargerCore *core, const MqttBroker &broker, const QString &charger,
+        bool remoteStop, QObject *parent = nullptr);
 
-    // The state when no line has come yet: "idle".
-    void publishCurrentState();
+    // For the connection's signals.
+    MqttClient &client() { return *m_client; }
+
+    // Connects (and reconnects whenever needed) and publishes the current state:
+    // "idle" before any line came.
+    void start();
+    // "offline" and a goodbye to the broker; the client's disconnected() follows.
+    void stop();
 
 private:
     void publishState();
@@ -28,6 +38,7 @@ private:
     void onStopRequested();
 
     ChargerCore *m_core;
+    MqttClient *m_client;
     MqttChargerChannel *m_channel;
 };
 
