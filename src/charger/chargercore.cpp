@@ -10,6 +10,7 @@
 #include "unfinishedrecording.h"
 
 #include <QSettings>
+#include <QSignalBlocker>
 
 ChargerCore::ChargerCore(const QString &recordingsFolder, QObject *parent)
     : QObject(parent)
@@ -30,6 +31,8 @@ ChargerCore::ChargerCore(const QString &recordingsFolder, QObject *parent)
 ChargerCore::~ChargerCore()
 {
     // Whatever ends the core ends the link and closes the recording with what it has.
+    // Its owner may be half gone by now: nobody is told.
+    const QSignalBlocker silent(this);
     if (linkInUse())
         m_link->close();
     finishRecording();
