@@ -375,21 +375,28 @@ bool MainDialog::confirmQuitWhileWatching()
 {
     if (!charger->isGuarding() && !charger->isRecording())
         return true;
-    QStringList ends;
-    if (charger->isRecording())
-        ends << tr("the recording of the process");
-    if (charger->isGuarding())
-        ends << tr("the guards and the alarms (link lost, guard limits, end of process)");
     QMessageBox box(QMessageBox::Warning, tr("Exit"),
         tr("A process is running on %1.").arg(charger->link().portName()),
         QMessageBox::Yes | QMessageBox::No, this);
     box.setObjectName(QStringLiteral("quitWhileWatchingBox"));
-    box.setInformativeText(tr("Quitting now stops %1. The charger goes on with its process.")
-                               .arg(ends.join(tr(" and "))));
+    box.setInformativeText(whatQuittingStops());
     box.button(QMessageBox::Yes)->setText(tr("Quit"));
     box.button(QMessageBox::No)->setText(tr("Keep watching"));
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+// Whole sentences for each case, so that each language can build its own.
+QString MainDialog::whatQuittingStops() const
+{
+    if (!charger->isGuarding())
+        return tr("Quitting now stops the recording of the process. The charger goes on with "
+                  "its process.");
+    if (!charger->isRecording())
+        return tr("Quitting now stops the guards and the alarms (link lost, guard limits, end "
+                  "of process). The charger goes on with its process.");
+    return tr("Quitting now stops the recording of the process and the guards and the alarms "
+              "(link lost, guard limits, end of process). The charger goes on with its process.");
 }
 
 void MainDialog::showEvent(QShowEvent *event)
@@ -577,7 +584,7 @@ void MainDialog::explainPortFailure(const PortFailure &failure)
 {
     // One window per failed Connect: an older one still open is replaced.
     showProblemBox(portProblemBox, QStringLiteral("portProblemBox"), tr("Cannot open port"),
-        tr("Cannot open port ") + charger->link().portName(), failure.explanation());
+        tr("Cannot open port %1").arg(charger->link().portName()), failure.explanation());
 }
 
 // A problem the user must read but that must not stop the monitor: a box that does

@@ -138,6 +138,7 @@ private:
     void rejectOpenBoxes();
     void notifyIfAway(const QString &title, const QString &text);
     bool confirmQuitWhileWatching();
+    QString whatQuittingStops() const;
 
     Ui::MainForm *form;
     ChargerCore *charger;

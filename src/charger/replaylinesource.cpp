@@ -14,11 +14,12 @@ void ReplayLineSource::updateStatus()
 {
     if (!m_replay->isActive())
         return;
-    QString text = tr("Replay ") + m_replay->name() + QLatin1Char(' ')
-        + ReplayClock::speedName(m_replay->speed());
+    const QString name = m_replay->name();
+    const QString speed = ReplayClock::speedName(m_replay->speed());
     if (m_replay->state() == RecordingReplay::Paused)
-        text += tr(", paused");
+        setStatus(tr("Replay %1 %2, paused").arg(name, speed));
     else if (m_replay->state() == RecordingReplay::Finished)
-        text += tr(", ended");
-    setStatus(text);
+        setStatus(tr("Replay %1 %2, ended").arg(name, speed));
+    else
+        setStatus(tr("Replay %1 %2").arg(name, speed));
 }

@@ -32,7 +32,7 @@ bool SerialLineSource::open(const QString &portName)
     m_wanted = m_serial->open(QIODevice::ReadWrite);
     if (m_wanted) {
         applyPortSettings();
-        setStatus(tr("Connected to ") + m_portName);
+        setStatus(tr("Connected to %1").arg(m_portName));
         m_lostTimer->start(WatchdogTickMs);
         return true;
     }
@@ -40,7 +40,7 @@ bool SerialLineSource::open(const QString &portName)
     m_lostTimer->stop();
     const PortFailure failure = PortFailure::inspect(*m_serial, m_portName);
     qCWarning(lcLink).noquote() << "Cannot open port" << m_portName << "-" << failure.systemReason;
-    setStatus(tr("Cannot open port ") + m_portName);
+    setStatus(tr("Cannot open port %1").arg(m_portName));
     emit openFailed(failure);
     return false;
 }
@@ -56,9 +56,9 @@ void SerialLineSource::close()
     if (wasConnected) {
         if (m_serial->isOpen())
             m_serial->close();
-        setStatus(tr("Disconnect from ") + m_portName);
+        setStatus(tr("Disconnect from %1").arg(m_portName));
     } else {
-        setStatus(tr("Port ") + m_portName + tr(" is closed."));
+        setStatus(tr("Port %1 is closed.").arg(m_portName));
     }
 }
 
@@ -86,7 +86,7 @@ void SerialLineSource::readAvailable()
     while (m_serial->isOpen() && m_serial->bytesAvailable() > 0) {
         qCDebug(lcLink) << "onDataReceived" << m_serial->bytesAvailable();
         if (m_lostCount >= SilentTicks)
-            setStatus(tr("Reconnected to ") + m_portName);
+            setStatus(tr("Reconnected to %1").arg(m_portName));
         m_lostCount = 0;
         const QStringList lines = m_splitter.feed(m_serial->readAll());
         if (!lines.isEmpty())

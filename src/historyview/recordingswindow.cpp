@@ -466,7 +466,8 @@ void RecordingsWindow::selectionChanged()
     form->savePictureButton->setEnabled(false);
     form->replayButton->setEnabled(readable > 0);
     m_chartNote = readable > MaxOverlay
-        ? tr("The first %1 of %2 selected processes are charted.").arg(MaxOverlay).arg(readable)
+        ? tr("The first %1 of %n selected processes are charted.", nullptr, readable)
+              .arg(MaxOverlay)
         : QString();
     if (m_chartedEntries.isEmpty()) {
         m_chartLoader->cancel();
@@ -709,9 +710,8 @@ QString RecordingsWindow::pictureTitle() const
         return ChartPicture::titleLine({startText(entry), entry.mode, entry.cellType,
             entry.cellCount, entry.durationSeconds, entry.chargeMah, entry.energyWh});
     }
-    return tr("%1 processes compared: %2 to %3")
-        .arg(
-            QString::number(entries.size()), chartName(entries.first()), chartName(entries.last()));
+    return tr("%n processes compared: %1 to %2", nullptr, entries.size())
+        .arg(chartName(entries.first()), chartName(entries.last()));
 }
 
 bool RecordingsWindow::saveChartPicture(const QString &fileName, const QSize &size, QString *error)

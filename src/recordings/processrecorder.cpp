@@ -319,7 +319,7 @@ bool ProcessRecorder::writeWhole(
             continue;
         *reason = count < 0 ? systemError(errno) : tr("the file system takes no more bytes");
         if (done > 0 && ::ftruncate(fd, output.wholeSize) != 0)
-            *reason += tr("; a part of a line stays until the next try cuts it off");
+            *reason = tr("%1; a part of a line stays until the next try cuts it off").arg(*reason);
         return false;
     }
     output.wholeSize += bytes.size();

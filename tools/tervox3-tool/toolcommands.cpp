@@ -311,8 +311,8 @@ int ToolCommands::simulate(QSerialPort &port, ChargerSimulator &simulator,
     };
     const auto sendNext = [&] {
         if (simulator.linesSent() == dropAfter) {
-            m_out << tr("-- silent after %1 lines, the device stays open (Ctrl+C ends)")
-                         .arg(dropAfter)
+            m_out << tr("-- silent after %n line(s), the device stays open (Ctrl+C ends)",
+                         nullptr, dropAfter)
                   << '\n';
             m_out.flush();
             return;
@@ -393,10 +393,10 @@ int ToolCommands::csv(const QStringList &arguments)
     if (!result.ok)
         return failure(name + QLatin1String(": ") + result.error);
     if (result.rows < result.lines) {
-        m_err << tr("%1: %2 of %3 lines do not parse and are left out")
+        m_err << tr("%1: %2 of %n line(s) do not parse and are left out", nullptr,
+                     int(result.lines))
                      .arg(name)
                      .arg(result.lines - result.rows)
-                     .arg(result.lines)
               << '\n';
         m_err.flush();
     }
@@ -483,7 +483,9 @@ int ToolCommands::check(const QStringList &arguments)
         ++failing;
         m_out << name << ':' << reader.lineNumber() << ": " << problem << '\n';
     }
-    m_out << tr("%1: %2 lines, %3 do not parse").arg(name).arg(reader.lineNumber()).arg(failing)
+    m_out << tr("%1: %n line(s), %2 do not parse", nullptr, int(reader.lineNumber()))
+                 .arg(name)
+                 .arg(failing)
           << '\n';
     m_out.flush();
     if (reader.hasError())
@@ -586,10 +588,10 @@ int ToolCommands::plot(const QStringList &arguments)
                 .arg(name)
                 .arg(chosen));
     if (chosen == 0 && processes > MaxPictures) {
-        m_err << tr("%1 holds %2 processes; pictures of the first %3 are written, "
-                    "--process N draws any other.")
+        m_err << tr("%1 holds %n processes; pictures of the first %2 are written, "
+                    "--process N draws any other.",
+                     nullptr, processes)
                      .arg(name)
-                     .arg(processes)
                      .arg(MaxPictures)
               << '\n';
         m_err.flush();
