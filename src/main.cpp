@@ -2,6 +2,7 @@
 #include "commandlineoptions.h"
 #include "maindialog.h"
 #include "recordingswindow.h"
+#include "translations.h"
 #include "windowscale.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     AppStartup::useRasterWidgetsOnly();
     QApplication app(argc, argv);
     AppStartup::applyIdentity();
+    Translations::install(app);
     // Parsed after QApplication has taken its own options (-platform, -style) away.
     CommandLineOptions options;
     if (options.parse(QCoreApplication::arguments()) != CommandLineOptions::Run)

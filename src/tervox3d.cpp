@@ -2,6 +2,7 @@
 #include "daemonoptions.h"
 #include "journallog.h"
 #include "terminationsignals.h"
+#include "translations.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(TERVOX3_VERSION));
     QCoreApplication::setOrganizationDomain(QStringLiteral("kavrin.example"));
     QCoreApplication::setOrganizationName(QStringLiteral("Kavrin"));
+    Translations::install(app);
 
     DaemonOptions options;
     if (options.parse(QCoreApplication::arguments()) != DaemonOptions::Run)

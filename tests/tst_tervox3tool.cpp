@@ -975,7 +975,7 @@ void TestTervox3Tool::plotErrors_data()
     QTest::newRow("process zero") << QStringList {"plot", "B04-7", "-o", out, "--process", "0"} << 2
                                   << QStringLiteral("--process takes a process number");
     QTest::newRow("process beyond the last") << QStringList {"plot", "B04-7", "-o", out,
-        "--process", "2"} << 1 << QStringLiteral("B04-7 holds 1 process(es); --process 2");
+        "--process", "2"} << 1 << QStringLiteral("B04-7 holds 1 process; --process 2");
     QTest::newRow("folder that does not exist") << QStringList {"plot", "B04-7", "-o",
         "no/such/folder/out.png"} << 1 << QStringLiteral("cannot write no/such/folder/out.png");
 }

@@ -4,6 +4,7 @@
 #include "demorecordings.h"
 #include "recordingimport.h"
 #include "recordingreader.h"
+#include "translations.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -133,6 +134,10 @@ bool CommandLineOptions::answerWithoutDisplay(int &argc, char **argv, int *exitS
         return false;
     QCoreApplication app(argc, argv);
     AppStartup::applyIdentity();
-    *exitStatus = probe.report();
+    // The probe's texts were made before any translation was there.
+    Translations::install(app);
+    CommandLineOptions answer;
+    answer.parse(arguments);
+    *exitStatus = answer.report();
     return true;
 }

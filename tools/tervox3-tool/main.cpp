@@ -1,4 +1,5 @@
 #include "toolcommands.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -25,6 +26,7 @@ int main(int argc, char *argv[])
     }
     QCoreApplication::setApplicationName(QStringLiteral("tervox3-tool"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TERVOX3_VERSION));
+    Translations::install(*app);
 #ifdef Q_OS_WIN
     // The C runtime would turn every LF into CR LF, and the CSV's CR LF into CR CR LF.
     _setmode(_fileno(stdout), _O_BINARY);
