@@ -6,22 +6,22 @@
     <message>
         <location filename="../src/charts/chartpicture.cpp" line="+103"/>
         <source>%1 · %2 %3×%4 · %5 · %6 mAh · %7 Wh</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 %3×%4 · %5 · %6 mAh · %7 Wh</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1: unknown picture format (use .png or .svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nieznany format obrazu (użyj .png lub .svg)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>cannot draw the chart for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można narysować wykresu dla %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać %1: %2</translation>
     </message>
 </context>
 <context>
@@ -29,53 +29,54 @@
     <message>
         <location filename="../src/app/commandlineoptions.cpp" line="+16"/>
         <source>Use DEVICE as the charger&apos;s serial port for this run, without storing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj DEVICE jako portu szeregowego ładowarki w tym uruchomieniu, bez zapamiętywania go.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connect to the charger right after start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz z ładowarką zaraz po uruchomieniu.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Run this run in demo mode with RECORDING: an embedded recording by its name (&quot;Charge 4xLiFe&quot;) or short name (B04-7, C04-7, D04-7, C12-7, C08-1), or a recording file. Nothing is stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom tym razem w trybie demo z nagraniem RECORDING: wbudowanym, wskazanym nazwą (&quot;Charge 4xLiFe&quot;) lub nazwą skróconą (B04-7, C04-7, D04-7, C12-7, C08-1), albo z pliku nagrania. Nic nie zostaje zapamiętane.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open the Recordings window, the list and charts of past processes, at start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz przy starcie okno Nagrania z listą i wykresami minionych procesów.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Shows the status lines of a Tervox 3 battery charger and announces the end of each process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje linie stanu ładowarki Tervox 3 i sygnalizuje zakończenie każdego procesu.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Recording files (*.acp) to show in the Recordings window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki nagrań (*.acp) do pokazania w oknie Nagrania.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>The option &apos;--port&apos; needs a device path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcja &apos;--port&apos; wymaga ścieżki urządzenia.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>&apos;%1&apos; is no recording file (*.acp) to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; nie jest plikiem nagrania (*.acp), który można otworzyć.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>No recording &apos;%1&apos;: give a recording file, one of the names %2 or one of the short names B04-7, C04-7, D04-7, C12-7, C08-1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak nagrania &apos;%1&apos;: podaj plik nagrania, jedną z nazw %2 lub jedną z nazw skróconych B04-7, C04-7, D04-7, C12-7, C08-1.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej informacji: &apos;%1 --help&apos;.
+</translation>
     </message>
 </context>
 <context>
@@ -83,113 +84,114 @@
     <message>
         <location filename="../src/daemon/daemonoptions.cpp" line="+28"/>
         <source>Record the charger on DEVICE under NAME (lower-case letters, digits, &apos;_&apos; and &apos;-&apos;). Repeat for every charger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywaj ładowarkę na DEVICE pod nazwą NAME (małe litery, cyfry, &apos;_&apos; i &apos;-&apos;). Powtórz dla każdej ładowarki.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Record the charger on DEVICE, named after the device&apos;s file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywaj ładowarkę na DEVICE, nazwaną od nazwy pliku urządzenia.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Keep the recordings in DIR (default: the monitor&apos;s recordings folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechowuj nagrania w DIR (domyślnie: folder nagrań monitora).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Publish to the MQTT broker at URL: mqtt://HOST:PORT, or mqtts://HOST:PORT over TLS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Publikuj do brokera MQTT pod adresem URL: mqtt://HOST:PORT lub mqtts://HOST:PORT przez TLS.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Log in to the broker as USER.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loguj się do brokera jako USER.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Read the broker password from FILE, which only its owner may read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Czytaj hasło do brokera z FILE, który może czytać tylko jego właściciel.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Trust the mqtts:// broker only with a certificate signed by the authority in FILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ufaj brokerowi mqtts:// tylko z certyfikatem podpisanym przez urząd certyfikacji z FILE.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Stop a charger&apos;s process when &quot;stop&quot; arrives on tervox3/NAME/command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj proces ładowarki, gdy na tervox3/NAME/command przyjdzie &quot;stop&quot;.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Records every process of one or more Tervox 3 chargers, enforces the guards and publishes the chargers&apos; state over MQTT, without a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywa każdy proces jednej lub kilku ładowarek Tervox 3, pilnuje zabezpieczeń i publikuje stan ładowarek przez MQTT, bez okna.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieoczekiwany argument &apos;%1&apos;.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&apos;--charger %1&apos; needs NAME=DEVICE.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;--charger %1&apos; wymaga NAME=DEVICE.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No charger to record: give &apos;--charger NAME=DEVICE&apos; or &apos;--port DEVICE&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak ładowarki do nagrywania: podaj &apos;--charger NAME=DEVICE&apos; lub &apos;--port DEVICE&apos;.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The charger &apos;%1&apos; needs a device path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ładowarka &apos;%1&apos; wymaga ścieżki urządzenia.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&apos;%1&apos; cannot name a charger: use lower-case letters a-z, digits, &apos;_&apos; and &apos;-&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; nie może być nazwą ładowarki: użyj małych liter a-z, cyfr, &apos;_&apos; i &apos;-&apos;.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Two chargers are named &apos;%1&apos;: name each with &apos;--charger NAME=DEVICE&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dwie ładowarki mają nazwę &apos;%1&apos;: nazwij każdą przez &apos;--charger NAME=DEVICE&apos;.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The device &apos;%1&apos; is given twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie &apos;%1&apos; podano dwa razy.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The option &apos;--recordings&apos; needs a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcja &apos;--recordings&apos; wymaga folderu.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The option &apos;--%1&apos; needs &apos;--mqtt URL&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcja &apos;--%1&apos; wymaga &apos;--mqtt URL&apos;.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>A password needs a user: give &apos;--mqtt-user USER&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło wymaga użytkownika: podaj &apos;--mqtt-user USER&apos;.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The option &apos;--mqtt-ca&apos; needs an mqtts:// broker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcja &apos;--mqtt-ca&apos; wymaga brokera mqtts://.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot read the CA file &apos;%1&apos;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku CA &apos;%1&apos;: %2.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej informacji: &apos;%1 --help&apos;.
+</translation>
     </message>
 </context>
 <context>
@@ -198,12 +200,12 @@
         <location filename="../src/charger/demolinesource.cpp" line="+24"/>
         <location line="+22"/>
         <source>Tervox 3 demo mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tervox 3 – tryb demo</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>Not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak połączenia.</translation>
     </message>
 </context>
 <context>
@@ -211,22 +213,22 @@
     <message>
         <location filename="../src/app/dialogabout.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Tervox 3 Charger</source>
-        <translation type="unfinished"></translation>
+        <translation>Ładowarka Tervox 3</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
     <message>
         <location filename="../src/app/dialogabout.cpp" line="+10"/>
         <source>version 2R10</source>
-        <translation type="unfinished"></translation>
+        <translation>wersja 2R10</translation>
     </message>
 </context>
 <context>
@@ -234,17 +236,17 @@
     <message>
         <location filename="../src/app/dialogguards.ui" line="+14"/>
         <source>Guards</source>
-        <translation type="unfinished"></translation>
+        <translation>Zabezpieczenia</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Limits of a live process: above one, the monitor warns once, or warns and stops the charger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limity trwającego procesu: po przekroczeniu monitor raz ostrzega albo ostrzega i zatrzymuje ładowarkę.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>&amp;Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Temperatura</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -253,7 +255,7 @@
         <location line="+36"/>
         <location filename="../src/app/dialogguards.cpp" line="+61"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłączone</translation>
     </message>
     <message>
         <location line="-112"/>
@@ -261,7 +263,7 @@
         <location line="+45"/>
         <location line="+36"/>
         <source>Warn</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeż</translation>
     </message>
     <message>
         <location line="-112"/>
@@ -269,27 +271,27 @@
         <location line="+45"/>
         <location line="+36"/>
         <source>Warn and stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeż i zatrzymaj</translation>
     </message>
     <message>
         <location line="-102"/>
         <source>Cell &amp;voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Napięcie ogniwa</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Cell s&amp;pread</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rozrzut ogniw</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Process t&amp;ime</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Czas procesu</translation>
     </message>
     <message>
         <location filename="../src/app/dialogguards.cpp" line="+71"/>
         <source>Each limit must be a number within its range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każdy limit musi być liczbą z dozwolonego zakresu.</translation>
     </message>
 </context>
 <context>
@@ -297,102 +299,102 @@
     <message>
         <location filename="../src/app/dialogsettings.ui" line="+14"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>BT &amp;port:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Port BT:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Connect at &amp;start</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz przy &amp;starcie</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Demo Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb &amp;demo</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Demo mode takes effect at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb demo zadziała od następnego uruchomienia.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Vibrator at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Wibracja po zakończeniu</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Play &amp;mp3&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzaj &amp;mp3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Record processes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nagrywaj procesy</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Sta&amp;y on top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zawsze na wierzchu</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Large window</source>
-        <translation type="unfinished"></translation>
+        <translation>Duże &amp;okno</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Time Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres &amp;wykresu</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>15min</source>
-        <translation type="unfinished"></translation>
+        <translation>15 min</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>30min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 min</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>60min</source>
-        <translation type="unfinished"></translation>
+        <translation>60 min</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Test D&amp;ata</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane &amp;testowe</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Balancing 4xLiFe</source>
-        <translation type="unfinished"></translation>
+        <translation>Balansowanie 4xLiFe</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Charge 4xLiFe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ładowanie 4xLiFe</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Discharge 4xLiFe</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozładowanie 4xLiFe</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Charge 12xLiFe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ładowanie 12xLiFe</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Charge 8xNiCd</source>
-        <translation type="unfinished"></translation>
+        <translation>Ładowanie 8xNiCd</translation>
     </message>
 </context>
 <context>
@@ -400,7 +402,7 @@
     <message>
         <location filename="../src/screens/ekranbalancer.cpp" line="+38"/>
         <source>%L1 mV</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 mV</translation>
     </message>
 </context>
 <context>
@@ -408,7 +410,7 @@
     <message>
         <location filename="../src/screens/ekrandata.cpp" line="+36"/>
         <source>%L1 mV</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 mV</translation>
     </message>
 </context>
 <context>
@@ -416,7 +418,7 @@
     <message>
         <location filename="../src/screens/ekrangraph.cpp" line="+53"/>
         <source> D:%L1 mV </source>
-        <translation type="unfinished"></translation>
+        <translation> D:%L1 mV </translation>
     </message>
 </context>
 <context>
@@ -424,7 +426,7 @@
     <message>
         <location filename="../src/screens/ekranvoltage.cpp" line="+37"/>
         <source>%L1 mV</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 mV</translation>
     </message>
 </context>
 <context>
@@ -432,12 +434,12 @@
     <message>
         <location filename="../src/history/indexjob.cpp" line="+31"/>
         <source>Listed from the folder: the index is in use by another program and is tried again in a few seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista z folderu: indeks jest zajęty przez inny program, ponowna próba za kilka sekund.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Listed from the folder: the index cannot be used (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista z folderu: nie można użyć indeksu (%1).</translation>
     </message>
 </context>
 <context>
@@ -445,62 +447,62 @@
     <message>
         <location filename="../src/app/maindialog.cpp" line="+65"/>
         <source>Error in process !</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd w trakcie procesu!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Process aborted by user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proces przerwany przez użytkownika.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerwano</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Process completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proces zakończony.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec</translation>
     </message>
     <message>
         <location line="+113"/>
         <source>MQTT: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MQTT: %1</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ustawienia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+,</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+,</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Guards</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zabezpieczenia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nagrania</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <location line="+1"/>
