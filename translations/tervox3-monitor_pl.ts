@@ -507,210 +507,210 @@
     <message>
         <location line="+1"/>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wyjdź</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;One Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>J&amp;edno ogniwo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Połącz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rozłącz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>O progr&amp;amie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>Za&amp;trzymaj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Re&amp;play…</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;dtwórz…</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>&amp;Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Menu</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+599"/>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane</translation>
     </message>
     <message>
         <location line="-598"/>
         <location line="+599"/>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres</translation>
     </message>
     <message>
         <location line="-598"/>
         <location line="+206"/>
         <location line="+394"/>
         <source>Balancer</source>
-        <translation type="unfinished"></translation>
+        <translation>Balanser</translation>
     </message>
     <message>
         <location line="-599"/>
         <location line="+206"/>
         <location line="+394"/>
         <source>Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Napięcie</translation>
     </message>
     <message>
         <location line="-545"/>
         <location line="+62"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjście</translation>
     </message>
     <message>
         <location line="-61"/>
         <source>A process is running on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na porcie %1 trwa proces.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjdź</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keep watching</source>
-        <translation type="unfinished"></translation>
+        <translation>Obserwuj dalej</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Quitting now stops the recording of the process. The charger goes on with its process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjście teraz zatrzyma nagrywanie procesu. Ładowarka kontynuuje swój proces.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Quitting now stops the guards and the alarms (link lost, guard limits, end of process). The charger goes on with its process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjście teraz wyłączy zabezpieczenia i alarmy (utrata łącza, limity zabezpieczeń, koniec procesu). Ładowarka kontynuuje swój proces.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quitting now stops the recording of the process and the guards and the alarms (link lost, guard limits, end of process). The charger goes on with its process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjście teraz zatrzyma nagrywanie procesu oraz wyłączy zabezpieczenia i alarmy (utrata łącza, limity zabezpieczeń, koniec procesu). Ładowarka kontynuuje swój proces.</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Do you want to leave the application ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy chcesz zamknąć aplikację?</translation>
     </message>
     <message>
         <location line="+129"/>
         <source>The stop command was sent to the charger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenie stop wysłano do ładowarki.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Guard limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit zabezpieczenia</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Cannot open port</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć portu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cannot open port %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć portu %1</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Cannot record into %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można nagrywać do %1: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+1"/>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The lines of the process are kept in memory and written as soon as the folder takes them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie procesu są trzymane w pamięci i zostaną zapisane, gdy tylko folder znów je przyjmie.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Recording again: every waiting line was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie wznowione: zapisano wszystkie oczekujące linie.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>No data from the charger for 15 s during the process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak danych z ładowarki od 15 s w trakcie procesu.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Port: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Link lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Utracono łączność</translation>
     </message>
     <message>
         <location line="+150"/>
         <source>&amp;Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Odtwarzanie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauza</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Jump to end</source>
-        <translation type="unfinished"></translation>
+        <translation>Skocz na koniec</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Stop replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj odtwarzanie</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Replay a recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz nagranie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recordings (*.acp);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrania (*.acp);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The charger is connected: a replay would mix its lines with the charger&apos;s. Disconnect first (Menu → Disconnect), then replay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ładowarka jest połączona: odtwarzanie pomieszałoby swoje linie z liniami ładowarki. Najpierw rozłącz (Menu → Rozłącz), potem odtwarzaj.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzanie</translation>
     </message>
 </context>
 <context>
@@ -718,7 +718,7 @@
     <message>
         <location filename="../src/app/mainform.ui" line="+35"/>
         <source>Not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak połączenia.</translation>
     </message>
 </context>
 <context>
@@ -727,12 +727,12 @@
         <location filename="../src/mqtt/mqttbroker.cpp" line="+12"/>
         <location line="+11"/>
         <source>&apos;%1&apos; is not a broker URL: give mqtt://HOST:PORT or mqtts://HOST:PORT.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; nie jest adresem URL brokera: podaj mqtt://HOST:PORT lub mqtts://HOST:PORT.</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>The broker URL must not hold a user or password: give them with &apos;--mqtt-user&apos; and &apos;--mqtt-password-file&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres URL brokera nie może zawierać użytkownika ani hasła: podaj je przez &apos;--mqtt-user&apos; i &apos;--mqtt-password-file&apos;.</translation>
     </message>
 </context>
 <context>
@@ -740,17 +740,17 @@
     <message>
         <location filename="../src/mqtt/mqttpasswordfile.cpp" line="+11"/>
         <source>The password file &apos;%1&apos; can be read by others: make it readable by its owner alone (chmod 600 &apos;%1&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik hasła &apos;%1&apos; mogą czytać inni: pozwól go czytać tylko właścicielowi (chmod 600 &apos;%1&apos;).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Cannot read the password file &apos;%1&apos;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku hasła &apos;%1&apos;: %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The password file &apos;%1&apos; holds no password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik hasła &apos;%1&apos; nie zawiera hasła.</translation>
     </message>
 </context>
 <context>
@@ -758,7 +758,7 @@
     <message>
         <location filename="../src/mqtt/mqttsettings.cpp" line="+21"/>
         <source>The charger&apos;s name &apos;%1&apos; may hold only a-z, 0-9, &apos;_&apos; and &apos;-&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa ładowarki &apos;%1&apos; może zawierać tylko a-z, 0-9, &apos;_&apos; i &apos;-&apos;.</translation>
     </message>
 </context>
 <context>
@@ -766,32 +766,32 @@
     <message>
         <location filename="../src/historyview/packhistorychart.cpp" line="+13"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Charge moved (mAh)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ładunek (mAh)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Internal resistance (mΩ)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezystancja wewnętrzna (mΩ)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Charged</source>
-        <translation type="unfinished"></translation>
+        <translation>Naładowano</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Discharged</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozładowano</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezystancja</translation>
     </message>
 </context>
 <context>
@@ -799,37 +799,37 @@
     <message>
         <location filename="../src/history/packhistorymodel.cpp" line="+85"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Charged (mAh)</source>
-        <translation type="unfinished"></translation>
+        <translation>Naładowano (mAh)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discharged (mAh)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozładowano (mAh)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Resistance (mΩ)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezystancja (mΩ)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max temp. (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. temp. (°C)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spread (mV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozrzut (mV)</translation>
     </message>
 </context>
 <context>
@@ -837,12 +837,12 @@
     <message>
         <location filename="../src/historyview/packhistoryview.ui" line="+11"/>
         <source>Pa&amp;ck:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pakiet:</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Give processes a pack label in the list to follow a pack here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadaj procesom na liście etykietę pakietu, aby śledzić tu ten pakiet.</translation>
     </message>
 </context>
 <context>
@@ -851,37 +851,37 @@
         <location filename="../src/history/packlabels.cpp" line="+39"/>
         <location line="+10"/>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>nie jest zwykłym plikiem</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>larger than %1 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>większy niż %1 KiB</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>no free name beside it</source>
-        <translation type="unfinished"></translation>
+        <translation>brak wolnej nazwy obok niego</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>does not parse: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>błąd składni: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>does not parse: not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>błąd składni: to nie jest obiekt JSON</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The labels file %1 cannot be read (%2) nor kept aside: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku etykiet %1 (%2) ani odłożyć go na bok: %3</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The labels file %1 could not be read (%2); it is kept as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać pliku etykiet %1 (%2); zachowano go jako %3.</translation>
     </message>
 </context>
 <context>
@@ -893,17 +893,21 @@
 sudo usermod -aG %2 %3
 
 then log out and in again: the group counts only from a new login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie masz prawa otworzyć %1: należy do grupy &quot;%2&quot;, a użytkownik %3 do niej nie należy. Dodaj się do grupy poleceniem
+
+sudo usermod -aG %2 %3
+
+a potem wyloguj się i zaloguj ponownie: przynależność do grupy działa dopiero od nowego logowania.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 is in use by %2. Close that program or let it release the port, then choose Connect again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest używany przez %2. Zamknij ten program lub pozwól mu zwolnić port, potem ponownie wybierz Połącz.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is in use by another program (%2). Close that program, then choose Connect again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest używany przez inny program (%2). Zamknij ten program, potem ponownie wybierz Połącz.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -912,22 +916,26 @@ then log out and in again: the group counts only from a new login.</source>
 sudo rfcomm bind 0 CHARGER-ADDRESS
 
 gives /dev/rfcomm0. Or type the path of the charger&apos;s device in Menu → Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma urządzenia %1. Ładowarkę Bluetooth trzeba najpierw sparować (na przykład przez bluetoothctl) i powiązać z urządzeniem szeregowym przez rfcomm:
+
+sudo rfcomm bind 0 ADRES-ŁADOWARKI
+
+daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustawienia.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The system says: %1. Check the device and its connection, then choose Connect again.</source>
-        <translation type="unfinished"></translation>
+        <translation>System zgłasza: %1. Sprawdź urządzenie i jego połączenie, potem ponownie wybierz Połącz.</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>another program</source>
-        <translation type="unfinished"></translation>
+        <translation>inny program</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 (process %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (proces %2)</translation>
     </message>
 </context>
 <context>
@@ -935,73 +943,73 @@ gives /dev/rfcomm0. Or type the path of the charger&apos;s device in Menu → Se
     <message>
         <location filename="../src/charts/processchart.cpp" line="+94"/>
         <source>Time from the start (h:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas od startu (h:mm)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pack voltage (V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Napięcie pakietu (V)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Current (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd (A)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura (°C)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cell voltage (V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Napięcie ogniwa (V)</translation>
     </message>
     <message>
         <location line="+107"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>napięcie</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+34"/>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>current</source>
-        <translation type="unfinished"></translation>
+        <translation>prąd</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>temperatura</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>°C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>cell %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ogniwo %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>cells</source>
-        <translation type="unfinished"></translation>
+        <translation>ogniwa</translation>
     </message>
     <message>
         <location line="+124"/>
