@@ -1014,7 +1014,7 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
     <message>
         <location line="+124"/>
         <source>%1: %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3</translation>
     </message>
 </context>
 <context>
@@ -1022,32 +1022,32 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
     <message>
         <location filename="../src/history/processentry.cpp" line="+31"/>
         <source>%1S %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1S %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieczytelny</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończono</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerwano</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unfinished</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieukończony</translation>
     </message>
 </context>
 <context>
@@ -1056,44 +1056,44 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
         <location filename="../src/guard/processguard.cpp" line="+128"/>
         <location line="+1"/>
         <source>%1 °C</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 °C</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+1"/>
         <source>%1 V</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 V</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+1"/>
         <source>%1 mV</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mV</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 %2 above the limit of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 powyżej limitu %3</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cell voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Napięcie ogniwa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cell spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozrzut ogniw</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Process time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas procesu</translation>
     </message>
 </context>
 <context>
@@ -1101,62 +1101,62 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
     <message>
         <location filename="../src/history/processlistmodel.cpp" line="+87"/>
         <source>Unreadable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieczytelny: %1</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakiet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Charge (mAh)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ładunek (mAh)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Energy (Wh)</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia (Wh)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max temp. (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. temp. (°C)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spread (mV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozrzut (mV)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pack label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etykieta pakietu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik</translation>
     </message>
 </context>
 <context>
@@ -1164,17 +1164,17 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
     <message>
         <location filename="../src/recordings/processrecorder.cpp" line="+291"/>
         <source>no free file name for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>brak wolnej nazwy pliku dla %1</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>the file system takes no more bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>system plików nie przyjmuje więcej bajtów</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1; a part of a line stays until the next try cuts it off</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; część linii zostaje do następnej próby, która ją odetnie</translation>
     </message>
 </context>
 <context>
@@ -1182,37 +1182,37 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
     <message>
         <location filename="../src/record/processsummary.cpp" line="+60"/>
         <source>Duration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Charge: %1 mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>Ładunek: %1 mAh</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Energy: %1 Wh</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia: %1 Wh</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Max temperature: %1 °C</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. temperatura: %1 °C</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cells: %1 – %2 V (spread %3 mV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogniwa: %1 – %2 V (rozrzut %3 mV)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Guards crossed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekroczone limity:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>after %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>po %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1220,22 +1220,22 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
     <message>
         <location filename="../src/record/tervox3data.cpp" line="+216"/>
         <source>Charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Ładowanie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discharge</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozładowanie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Balancing</source>
-        <translation type="unfinished"></translation>
+        <translation>Balansowanie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
 </context>
 <context>
@@ -1243,38 +1243,38 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
     <message>
         <location filename="../src/recordings/recordingcsv.cpp" line="+111"/>
         <source>cannot create a temporary file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można utworzyć pliku tymczasowego: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+68"/>
         <source>cannot read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać: %1</translation>
     </message>
     <message>
         <location line="-63"/>
         <source>the piped input is longer than %1 MiB; save it to a file and export the file</source>
-        <translation type="unfinished"></translation>
+        <translation>wejście z potoku jest dłuższe niż %1 MiB; zapisz je do pliku i wyeksportuj ten plik</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>cannot write a temporary file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać pliku tymczasowego: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>cannot read a temporary file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać pliku tymczasowego: %1</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>the input cannot be read twice: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>wejścia nie można odczytać drugi raz: %1</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>cannot write: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać: %1</translation>
     </message>
 </context>
 <context>
@@ -1282,22 +1282,22 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
     <message>
         <location filename="../src/history/recordingimport.cpp" line="+25"/>
         <source>%1 is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest plikiem</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można utworzyć folderu %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>cannot copy %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można skopiować %1: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>no free name for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>brak wolnej nazwy dla %1</translation>
     </message>
 </context>
 <context>
@@ -1305,17 +1305,17 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
     <message>
         <location filename="../src/history/recordingindex.cpp" line="+152"/>
         <source>cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można utworzyć folderu %1</translation>
     </message>
     <message>
         <location line="+321"/>
         <source>larger than %1 MiB, not read</source>
-        <translation type="unfinished"></translation>
+        <translation>większy niż %1 MiB, nie odczytano</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>no status line that parses</source>
-        <translation type="unfinished"></translation>
+        <translation>brak poprawnej linii stanu</translation>
     </message>
 </context>
 <context>
@@ -1323,17 +1323,17 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
     <message>
         <location filename="../src/recordings/recordingreader.cpp" line="+86"/>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>zatrzymano</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>read error</source>
-        <translation type="unfinished"></translation>
+        <translation>błąd odczytu</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>stopped after %1 MiB, more than any recording holds</source>
-        <translation type="unfinished"></translation>
+        <translation>zatrzymano po %1 MiB, więcej niż mieści jakiekolwiek nagranie</translation>
     </message>
 </context>
 <context>
@@ -1341,17 +1341,17 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
     <message>
         <location filename="../src/recordings/recordingreplay.cpp" line="+27"/>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć %1: %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać %1: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 holds no status line.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie zawiera żadnej linii stanu.</translation>
     </message>
 </context>
 <context>
@@ -1359,214 +1359,221 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
     <message>
         <location filename="../src/historyview/recordingswindow.ui" line="+14"/>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrania</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The list of recordings needs Qt&apos;s SQLite driver, which is not installed: install the package libqt5sql5-sqlite and open this window again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista nagrań wymaga sterownika SQLite dla Qt, który nie jest zainstalowany: zainstaluj pakiet libqt5sql5-sqlite i otwórz to okno ponownie.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;Processes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Procesy</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz…</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Replay the selected process in the monitor&apos;s window</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz wybrany proces w oknie monitora</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;dtwórz</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eksportuj CSV…</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Show &amp;folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż &amp;folder</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Delete…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń…</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Cell &amp;voltages</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Napięcia ogniw</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>F&amp;it</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasu&amp;j</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Save picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz obraz…</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Pack &amp;history</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historia pakietu</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Indexing %v / %m</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeksowanie %v / %m</translation>
     </message>
     <message>
         <location filename="../src/historyview/recordingswindow.cpp" line="+162"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>All modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie tryby</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>All packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pakiety</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Cannot write the label of %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać etykiety %1: %2</translation>
     </message>
     <message numerus="yes">
         <location line="+224"/>
         <source>The first %1 of %n selected processes are charted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wybrano %n proces; wykres pokazuje pierwsze %1.</numerusform>
+            <numerusform>Wybrano %n procesy; wykres pokazuje pierwsze %1.</numerusform>
+            <numerusform>Wybrano %n procesów; wykres pokazuje pierwsze %1.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Processes: %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesy: %1 w %2</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Set pack label…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw etykietę pakietu…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pack history of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia pakietu &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Replay in the monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz w monitorze</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save chart as picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz wykres jako obraz…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj CSV…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż folder</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete…</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń…</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Pack label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etykieta pakietu</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Pack label of %n process(es), e.g. &quot;4S 2200 red&quot;:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Etykieta pakietu dla %n procesu, np. &quot;4S 2200 czerwony&quot;:</numerusform>
+            <numerusform>Etykieta pakietu dla %n procesów, np. &quot;4S 2200 czerwony&quot;:</numerusform>
+            <numerusform>Etykieta pakietu dla %n procesów, np. &quot;4S 2200 czerwony&quot;:</numerusform>
         </translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Open recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz nagrania</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Recordings (*.acp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrania (*.acp)</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport CSV</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki CSV (*.csv)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Export CSV to</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj CSV do</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+6"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+18"/>
         <source>Delete recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń nagrania</translation>
     </message>
     <message numerus="yes">
         <location line="-17"/>
         <source>Move %n recording file(s) to the trash?
 
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Przenieść %n plik nagrania do kosza?
+
+%1</numerusform>
+            <numerusform>Przenieść %n pliki nagrań do kosza?
+
+%1</numerusform>
+            <numerusform>Przenieść %n plików nagrań do kosza?
+
+%1</numerusform>
         </translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Cannot move to the trash:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można przenieść do kosza:
+%1</translation>
     </message>
     <message numerus="yes">
         <location line="+39"/>
