@@ -1578,46 +1578,46 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
     <message numerus="yes">
         <location line="+39"/>
         <source>%n processes compared: %1 to %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Porównano %n proces: od %1 do %2</numerusform>
+            <numerusform>Porównano %n procesy: od %1 do %2</numerusform>
+            <numerusform>Porównano %n procesów: od %1 do %2</numerusform>
         </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Select a process to chart first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw wybierz proces do wykresu.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz PNG (*.png)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SVG picture (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz SVG (*.svg)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save the chart as a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz wykres jako obraz</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Picture size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar obrazu</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Width x height in pixels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość x wysokość w pikselach:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The size must be WIDTHxHEIGHT in pixels, each %1 to %2, such as 1200x800.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar musi mieć postać SZEROKOŚĆxWYSOKOŚĆ w pikselach, każdy wymiar od %1 do %2, np. 1200x800.</translation>
     </message>
 </context>
 <context>
@@ -1625,7 +1625,7 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
     <message>
         <location filename="../src/recordings/regularfile.cpp" line="+61"/>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>nie jest zwykłym plikiem</translation>
     </message>
 </context>
 <context>
@@ -1633,12 +1633,12 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
     <message>
         <location filename="../src/recordings/replayclock.cpp" line="+39"/>
         <source>fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>najszybciej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1×</source>
-        <translation type="unfinished"></translation>
+        <translation>%1×</translation>
     </message>
 </context>
 <context>
@@ -1646,17 +1646,17 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
     <message>
         <location filename="../src/charger/replaylinesource.cpp" line="+20"/>
         <source>Replay %1 %2, paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzanie %1 %2, pauza</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Replay %1 %2, ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzanie %1 %2, koniec</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Replay %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzanie %1 %2</translation>
     </message>
 </context>
 <context>
@@ -1664,32 +1664,32 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
     <message>
         <location filename="../src/charger/seriallinesource.cpp" line="+35"/>
         <source>Connected to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączono z %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cannot open port %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć portu %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Disconnect from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozłączono z %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Port %1 is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port %1 jest zamknięty.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Reconnected to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponownie połączono z %1</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Lost connection to the BT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utracono połączenie BT.</translation>
     </message>
 </context>
 <context>
@@ -1697,82 +1697,82 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
     <message>
         <location filename="../src/recordings/statuslinecheck.cpp" line="+27"/>
         <source>bad number in field %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>błędna liczba w polu %1 (%2)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>time</source>
-        <translation type="unfinished"></translation>
+        <translation>czas</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>napięcie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>current</source>
-        <translation type="unfinished"></translation>
+        <translation>prąd</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>temperatura</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>energy</source>
-        <translation type="unfinished"></translation>
+        <translation>energia</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>rezystancja</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>cell %1 voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>napięcie ogniwa %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>bad cell count</source>
-        <translation type="unfinished"></translation>
+        <translation>błędna liczba ogniw</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>unknown mode letter %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznana litera trybu %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>bad cell type code</source>
-        <translation type="unfinished"></translation>
+        <translation>błędny kod typu ogniw</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>cell type code %1 out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>kod typu ogniw %1 poza zakresem</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>empty line</source>
-        <translation type="unfinished"></translation>
+        <translation>pusta linia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>does not start with &apos;#&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>nie zaczyna się od &apos;#&apos;</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>wrong field count: %1 (expected %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>zła liczba pól: %1 (oczekiwano %2)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>header length %1 (expected %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>długość nagłówka %1 (oczekiwano %2)</translation>
     </message>
 </context>
 <context>
@@ -1780,32 +1780,32 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
     <message>
         <location filename="../tools/tervox3-tool/toolcommands.cpp" line="+75"/>
         <source>completed</source>
-        <translation type="unfinished"></translation>
+        <translation>zakończono</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>aborted by the user</source>
-        <translation type="unfinished"></translation>
+        <translation>przerwano przez użytkownika</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>błąd</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no end marker</source>
-        <translation type="unfinished"></translation>
+        <translation>brak znacznika końca</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Process %1: %2 %3x%4, lines %5-%6, %7</source>
-        <translation type="unfinished"></translation>
+        <translation>Proces %1: %2 %3x%4, linie %5-%6, %7</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>%1 #%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 #%2</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -1821,38 +1821,49 @@ Commands:
 FILE is a recording file (status lines, as the monitor records them) or the
 name of an embedded recording: B04-7, C04-7, D04-7, C12-7 or C08-1.
 &apos;%1 COMMAND --help&apos; shows the options of a command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Symulator ładowarki i narzędzie do nagrań monitora Tervox 3.
+
+Polecenia:
+  play DEVICE [FILE]  wysyła nagranie przez urządzenie szeregowe jak ładowarka
+  csv FILE            zapisuje nagranie jako CSV dla arkuszy kalkulacyjnych
+  summary FILE        czas, ładunek, energia, temperatura, ogniwa procesów
+  check FILE          wypisuje niepoprawne linie wraz z przyczyną
+  plot FILE -o OUT    rysuje wykres każdego procesu jako obraz PNG lub SVG
+
+FILE to plik nagrania (linie stanu, tak jak nagrywa je monitor) lub
+nazwa wbudowanego nagrania: B04-7, C04-7, D04-7, C12-7 lub C08-1.
+&apos;%1 COMMAND --help&apos; pokazuje opcje polecenia.</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+439"/>
         <source>Shows this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje tę pomoc.</translation>
     </message>
     <message>
         <location line="-436"/>
         <source>Shows the version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje wersję.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>play, csv, summary, check or plot.</source>
-        <translation type="unfinished"></translation>
+        <translation>play, csv, summary, check lub plot.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The command&apos;s arguments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumenty polecenia.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>nie podano polecenia</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznane polecenie &apos;%1&apos;</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1864,52 +1875,60 @@ charger ends the process. It also ends after the last line. With --speed the
 lines follow the time stamps they carry, so a recorded charge plays at its true
 pace (--speed 1) or faster. With --drop-after N it falls silent after N lines but
 keeps the device open, as a charger out of radio range, until it is ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udaje ładowarkę: wysyła linie nagrania przez urządzenie szeregowe (19200 bodów,
+8N1, bez kontroli przepływu), każdą z CR LF, jedną na interwał, i wypisuje, co
+odbiera urządzenie. Gdy monitor wyśle polecenie stop &quot;#STOP&quot;, następna linia
+niesie znacznik końca &apos;M&apos; (przerwano przez użytkownika) i symulator kończy
+pracę, tak jak ładowarka kończy proces. Kończy też po ostatniej linii. Z --speed
+linie idą według swoich znaczników czasu, więc nagrane ładowanie odtwarza się
+we własnym tempie (--speed 1) lub szybciej. Z --drop-after N milknie po N
+liniach, ale trzyma urządzenie otwarte, jak ładowarka poza zasięgiem radia,
+dopóki się go nie zakończy.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Serial device, e.g. /dev/ttyUSB0 or one end of a socat pty pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie szeregowe, np. /dev/ttyUSB0 lub jeden koniec pary pty z socat.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Recording file or embedded recording name (default %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nagrania lub nazwa wbudowanego nagrania (domyślnie %1).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Milliseconds between two lines (default %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Milisekundy między dwiema liniami (domyślnie %1).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Pace the lines by their own time stamps divided by x (1: as the charger sent them, 60: an hour in a minute) instead of a fixed interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłaj linie według ich znaczników czasu podzielonych przez x (1: tak jak wysłała je ładowarka, 60: godzina w minutę) zamiast w stałych odstępach.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Send only the first n lines, then keep the device open and silent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij tylko pierwsze n linii, potem trzymaj urządzenie otwarte i milcz.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the interval must be a whole number of milliseconds, at least 1</source>
-        <translation type="unfinished"></translation>
+        <translation>interwał musi być całkowitą liczbą milisekund, co najmniej 1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>--interval and --speed cannot be used together</source>
-        <translation type="unfinished"></translation>
+        <translation>--interval i --speed nie mogą być użyte razem</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the speed must be a number above 0, such as 1, 10 or 60</source>
-        <translation type="unfinished"></translation>
+        <translation>prędkość musi być liczbą większą od 0, np. 1, 10 lub 60</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--drop-after needs a whole number of lines, 0 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>--drop-after wymaga całkowitej liczby linii, 0 lub więcej</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1918,37 +1937,37 @@ keeps the device open, as a charger out of radio range, until it is ended.</sour
         <location line="+39"/>
         <location line="+90"/>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać %1: %2</translation>
     </message>
     <message>
         <location line="-318"/>
         <source>%1 holds no line to send</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie zawiera linii do wysłania</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+366"/>
         <source>cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można otworzyć %1: %2</translation>
     </message>
     <message>
         <location line="-360"/>
         <source>cannot set up %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można skonfigurować %1: %2</translation>
     </message>
     <message numerus="yes">
         <location line="+21"/>
         <source>-- silent after %n line(s), the device stays open (Ctrl+C ends)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>-- cisza po %n linii, urządzenie zostaje otwarte (Ctrl+C kończy)</numerusform>
+            <numerusform>-- cisza po %n liniach, urządzenie zostaje otwarte (Ctrl+C kończy)</numerusform>
+            <numerusform>-- cisza po %n liniach, urządzenie zostaje otwarte (Ctrl+C kończy)</numerusform>
         </translation>
     </message>
     <message>
         <location line="+42"/>
         <source>cannot send the last line to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można wysłać ostatniej linii do %1: %2</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1958,30 +1977,36 @@ flag1, flag3 (the end marker) and flag4, voltage, current, temperature, energy,
 resistance and, for lines with per-cell data, each cell&apos;s voltage and balancing
 level. Empty fields: temperature and resistance not measured, cells without data.
 FILE may be a pipe, such as /dev/stdin, of up to %1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje nagranie jako CSV (RFC 4180; &apos;.&apos; jako separator dziesiętny): jeden
+wiersz na każdą poprawną linię stanu z czasem od startu, trybem, typem i liczbą
+ogniw, flagami stanu flag1, flag3 (znacznik końca) i flag4, napięciem, prądem,
+temperaturą, energią, rezystancją oraz, dla linii z danymi ogniw, napięciem
+i poziomem balansowania każdego ogniwa. Puste pola: temperatura i rezystancja
+niezmierzone, ogniwa bez danych.
+FILE może być potokiem, np. /dev/stdin, o rozmiarze do %1 MiB.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Write to this file instead of the standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz do tego pliku zamiast na standardowe wyjście.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>cannot create %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można utworzyć %1: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać %1: %2</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>%1: %2 of %n line(s) do not parse and are left out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: pominięto niepoprawne linie: %2 z %n</numerusform>
+            <numerusform>%1: pominięto niepoprawne linie: %2 z %n</numerusform>
+            <numerusform>%1: pominięto niepoprawne linie: %2 z %n</numerusform>
         </translation>
     </message>
     <message>
@@ -1993,32 +2018,40 @@ type or mode changes or the time goes back. It lists the guards a process went
 above, with the limits set in the monitor (Menu → Guards), and when. Reading
 stops with an error after %1 MiB. Exits with 1 when the file holds no status
 line that parses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje dla każdego procesu nagrania czas trwania, ładunek, energię, najwyższą
+temperaturę i końcowe napięcia ogniw. Nagranie dzieli się na procesy tam, gdzie
+monitor zaczyna nowy: po znaczniku końca albo gdy zmienia się liczba ogniw, typ
+ogniw lub tryb, albo czas się cofa. Wypisuje zabezpieczenia, których limity
+proces przekroczył (limity ustawione w monitorze, Menu → Zabezpieczenia),
+i kiedy. Odczyt kończy się błędem po %1 MiB. Kończy z kodem 1, gdy plik
+nie zawiera żadnej poprawnej linii stanu.</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>%1: no status line that parses</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: brak poprawnej linii stanu</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Lists every line of a recording that the monitor would reject, with its line
 number and the first reason. Exits with 1 when there is any. Reading stops with
 an error after %1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypisuje każdą linię nagrania, którą monitor by odrzucił, z jej numerem
+i pierwszą przyczyną. Kończy z kodem 1, gdy jest choć jedna taka linia. Odczyt
+kończy się błędem po %1 MiB.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>line longer than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>linia dłuższa niż %1 bajtów</translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>%1: %n line(s), %2 do not parse</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n linia, niepoprawnych: %2</numerusform>
+            <numerusform>%1: %n linie, niepoprawnych: %2</numerusform>
+            <numerusform>%1: %n linii, niepoprawnych: %2</numerusform>
         </translation>
     </message>
     <message>
@@ -2030,95 +2063,101 @@ of several processes gives one picture each, OUT-1.png, OUT-2.png ..., of its
 first %1 processes, unless --process chooses one. A long process is thinned to
 the lowest and highest values of each stretch, so its shape stays. Needs no
 display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysuje wykres nagranego procesu: napięcie pakietu, prąd i temperaturę w funkcji
+czasu od startu, z linią tytułu (data, tryb, pakiet, czas trwania, ładunek,
+energia) i legendą, jako PNG lub SVG według rozszerzenia OUT. Nagranie kilku
+procesów daje po jednym obrazie, OUT-1.png, OUT-2.png ..., dla pierwszych %1
+procesów, chyba że --process wybierze jeden. Długi proces jest przerzedzany do
+najniższej i najwyższej wartości każdego odcinka, więc zachowuje swój kształt.
+Nie wymaga ekranu.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The picture to write: a .png or .svg file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz do zapisania: plik .png lub .svg.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Width x height in pixels (default 1200x800), each %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość x wysokość w pikselach (domyślnie 1200x800), każdy wymiar od %1 do %2.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Also draw the voltage of every cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysuj też napięcie każdego ogniwa.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Draw only process n (1 is the first, as &apos;summary&apos; numbers them).</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysuj tylko proces n (1 to pierwszy, tak jak numeruje je &apos;summary&apos;).</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>no picture to write: give -o OUT.png or -o OUT.svg</source>
-        <translation type="unfinished"></translation>
+        <translation>brak obrazu do zapisania: podaj -o OUT.png lub -o OUT.svg</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>unknown picture format &apos;%1&apos;: use .png or .svg</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznany format obrazu &apos;%1&apos;: użyj .png lub .svg</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the size must be WIDTHxHEIGHT in pixels, each %1 to %2, such as 1200x800</source>
-        <translation type="unfinished"></translation>
+        <translation>rozmiar musi mieć postać SZEROKOŚĆxWYSOKOŚĆ w pikselach, każdy wymiar od %1 do %2, np. 1200x800</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--process takes a process number, 1 for the first</source>
-        <translation type="unfinished"></translation>
+        <translation>--process przyjmuje numer procesu, 1 dla pierwszego</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>%1 holds no process: no status line parses</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie zawiera procesu: żadna linia stanu nie jest poprawna</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%1 holds %n process(es); --process %2 is not one of them</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 zawiera %n proces; nie ma procesu --process %2</numerusform>
+            <numerusform>%1 zawiera %n procesy; nie ma procesu --process %2</numerusform>
+            <numerusform>%1 zawiera %n procesów; nie ma procesu --process %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%1 holds %n processes; pictures of the first %2 are written, --process N draws any other.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 zawiera %n proces; zapisano obrazy pierwszych %2, --process N narysuje każdy inny.</numerusform>
+            <numerusform>%1 zawiera %n procesy; zapisano obrazy pierwszych %2, --process N narysuje każdy inny.</numerusform>
+            <numerusform>%1 zawiera %n procesów; zapisano obrazy pierwszych %2, --process N narysuje każdy inny.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+30"/>
         <source>missing argument</source>
-        <translation type="unfinished"></translation>
+        <translation>brak argumentu</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>too many arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>za dużo argumentów</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Recording file or embedded recording name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nagrania lub nazwa wbudowanego nagrania.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>cannot read %1: not a regular file or a pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać %1: to nie jest zwykły plik ani potok</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Run &apos;%1 --help&apos; for the commands and their use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom &apos;%1 --help&apos;, aby zobaczyć polecenia i ich użycie.</translation>
     </message>
 </context>
 </TS>
