@@ -1032,7 +1032,7 @@ ergibt /dev/rfcomm0. Oder den Pfad des Ladegeräts unter Menü → Einstellungen
     <message>
         <location line="+6"/>
         <source>Completed</source>
-        <translation>Abgeschlossen</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <location line="+1"/>
