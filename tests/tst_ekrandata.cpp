@@ -74,7 +74,7 @@ private slots:
 
 void TestEkranData::initTestCase()
 {
-    QCOMPARE(QLocale::system().decimalPoint(), QLatin1Char(','));
+    QCOMPARE(QString(QLocale::system().decimalPoint()), QStringLiteral(","));
 }
 
 void TestEkranData::init()

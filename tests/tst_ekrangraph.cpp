@@ -73,7 +73,7 @@ private:
 
 void TestEkranGraph::initTestCase()
 {
-    QCOMPARE(QLocale::system().decimalPoint(), QLatin1Char(','));
+    QCOMPARE(QString(QLocale::system().decimalPoint()), QStringLiteral(","));
     TestSupport::isolateSettings();
     const QImage rising = imageOf(risingIcon);
     const QImage falling = imageOf(fallingIcon);

@@ -283,6 +283,9 @@ void TestInstall::recorderServiceUnit()
 
 void TestInstall::packagePassesLintian()
 {
+#if QT_VERSION_MAJOR != 5
+    QSKIP("the Debian package is made from the Qt 5 build alone");
+#endif
     QTemporaryDir output;
     const Run cpack = run(QStringLiteral("cpack"),
         {"-G", "DEB", "-B", output.path(), "--config",

@@ -58,7 +58,7 @@ private slots:
 
 void TestReadoutFormat::initTestCase()
 {
-    QCOMPARE(QLocale::system().decimalPoint(), QLatin1Char(','));
+    QCOMPARE(QString(QLocale::system().decimalPoint()), QStringLiteral(","));
 }
 
 void TestReadoutFormat::init()

@@ -90,7 +90,7 @@ QStringList styleRules(const QString &sheet)
     while (at < sheet.size()) {
         if (sheet.at(at).isSpace()) {
             ++at;
-        } else if (sheet.midRef(at, 2) == QLatin1String("/*")) {
+        } else if (QStringView(sheet).mid(at, 2) == QLatin1String("/*")) {
             const int end = sheet.indexOf(QLatin1String("*/"), at + 2);
             if (end < 0)
                 return rules << QStringLiteral("<unclosed comment>");

@@ -79,7 +79,7 @@ void RecordThinner::keepExtremes(QVector<Tervox3Data> &records)
 {
     if (records.size() <= 2)
         return;
-    QVector<int> keep {0, records.size() - 1};
+    QVector<int> keep {0, int(records.size()) - 1};
     for (const Quantity &quantity : quantities()) {
         int low = -1;
         int high = -1;

@@ -4,8 +4,8 @@
 
 #include <QDebug>
 #include <QObject>
-#include <QStringRef>
-#include <QVector>
+#include <QStringView>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -57,7 +57,7 @@ int balancingCurrentFromCode(QChar code)
 }
 
 // Balancing level of one cell: '0'..'9' are tens of percent, ':' is 100 %.
-int balanceFromField(const QStringRef &field)
+int balanceFromField(QStringView field)
 {
     const ushort c = field.isEmpty() ? 0 : field.at(0).unicode();
     if (c == ':')
@@ -69,11 +69,29 @@ int balanceFromField(const QStringRef &field)
 
 // Stores the converted value even on failure (as 0), as the record's readers
 // expect the partial writes of a failed line.
-bool convertInto(const QStringRef &text, qint32 &target)
+bool convertInto(QStringView text, qint32 &target)
 {
     bool ok = false;
     target = text.toInt(&ok, 10);
     return ok;
+}
+
+using Fields = QVarLengthArray<QStringView, Tervox3Data::FieldCount>;
+
+// The comma-separated fields of a line, empty ones kept, as views into its text.
+// Every line goes through here: a well-formed one fills the array's own room, with
+// no allocation per line or per field (Qt 5's QList would allocate every view).
+Fields fieldsOf(QStringView line)
+{
+    Fields fields;
+    qsizetype start = 0;
+    for (qsizetype comma = line.indexOf(QLatin1Char(',')); comma >= 0;
+         comma = line.indexOf(QLatin1Char(','), start)) {
+        fields.append(line.mid(start, comma - start));
+        start = comma + 1;
+    }
+    fields.append(line.mid(start));
+    return fields;
 }
 
 } // namespace
@@ -119,10 +137,10 @@ bool Tervox3Data::parse(QString line)
 
 bool Tervox3Data::parseFields(const QString &line)
 {
-    const QVector<QStringRef> fields = line.splitRef(QLatin1Char(','), Qt::KeepEmptyParts);
+    const Fields fields = fieldsOf(line);
     if (fields.size() != FieldCount || fields.at(0).size() != HeaderLength)
         return false;
-    const QStringRef header = fields.at(0);
+    const QStringView header = fields.at(0);
 
     if (!convertInto(header.mid(1, 2), cellCount))
         return false;

@@ -2,8 +2,8 @@
 
 #include "tervox3data.h"
 
-#include <QStringRef>
-#include <QVector>
+#include <QList>
+#include <QStringView>
 
 namespace {
 
@@ -15,10 +15,11 @@ QString readable(QChar c)
     return QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
 }
 
-bool isNumber(const QStringRef &text)
+bool isNumber(QStringView text)
 {
     bool ok = false;
-    text.toInt(&ok, 10);
+    // Only whether it converts matters here, not the value.
+    static_cast<void>(text.toInt(&ok, 10));
     return ok;
 }
 
@@ -28,7 +29,7 @@ QString badNumber(int field, const QString &name)
 }
 
 // Fields 1 to 6 in the order the parser converts them.
-QString checkValues(const QVector<QStringRef> &fields)
+QString checkValues(const QList<QStringView> &fields)
 {
     const QString names[] = {StatusLineCheck::tr("time"), StatusLineCheck::tr("voltage"),
         StatusLineCheck::tr("current"), StatusLineCheck::tr("temperature"),
@@ -41,7 +42,7 @@ QString checkValues(const QVector<QStringRef> &fields)
 }
 
 // The parser reads cellCount + 1 voltages (at most 16); the balance characters never fail.
-QString checkCells(const QVector<QStringRef> &fields, int cellCount)
+QString checkCells(const QList<QStringView> &fields, int cellCount)
 {
     for (int k = 0; k <= cellCount && k < Tervox3Data::MaxCells; ++k) {
         const int field = 7 + 2 * k;
@@ -51,7 +52,7 @@ QString checkCells(const QVector<QStringRef> &fields, int cellCount)
     return QString();
 }
 
-QString checkHeader(const QStringRef &header, int *cellCount)
+QString checkHeader(QStringView header, int *cellCount)
 {
     bool ok = false;
     *cellCount = header.mid(1, 2).toInt(&ok, 10);
@@ -60,7 +61,7 @@ QString checkHeader(const QStringRef &header, int *cellCount)
     const QChar mode = header.at(3);
     if (mode != QLatin1Char('C') && mode != QLatin1Char('D') && mode != QLatin1Char('B'))
         return StatusLineCheck::tr("unknown mode letter %1").arg(readable(mode));
-    const QStringRef typeCode = header.mid(4, 2);
+    const QStringView typeCode = header.mid(4, 2);
     const int cellType = typeCode.toInt(&ok, 10);
     if (!ok)
         return StatusLineCheck::tr("bad cell type code");
@@ -77,12 +78,12 @@ QString StatusLineCheck::firstProblem(const QString &line)
         return tr("empty line");
     if (line.at(0) != QLatin1Char('#'))
         return tr("does not start with '#'");
-    const QVector<QStringRef> fields = line.splitRef(QLatin1Char(','), Qt::KeepEmptyParts);
+    const QList<QStringView> fields = QStringView(line).split(QLatin1Char(','), Qt::KeepEmptyParts);
     if (fields.size() != Tervox3Data::FieldCount)
         return tr("wrong field count: %1 (expected %2)")
             .arg(fields.size())
             .arg(Tervox3Data::FieldCount);
-    const QStringRef header = fields.at(0);
+    const QStringView header = fields.at(0);
     if (header.size() != Tervox3Data::HeaderLength)
         return tr("header length %1 (expected %2)")
             .arg(header.size())

@@ -16,7 +16,7 @@ const QString ReadoutFormat::whiteStyle = QStringLiteral(" color: white;");
 const QString ReadoutFormat::yellowStyle = QStringLiteral(" color: yellow;");
 const QString ReadoutFormat::cyanStyle = QStringLiteral(" color: cyan;");
 
-QChar ReadoutFormat::systemDecimalPoint()
+QString ReadoutFormat::systemDecimalPoint()
 {
     return QLocale::system().decimalPoint();
 }

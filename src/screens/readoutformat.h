@@ -14,7 +14,8 @@ class ReadoutFormat
 public:
     // The decimal point of the dashed "no reading" placeholders. They format no number,
     // so they take it from the system locale, which the program leaves as the default.
-    static QChar systemDecimalPoint();
+    // A string, as Qt 6 gives it: some locales write it with more than one character.
+    static QString systemDecimalPoint();
 
     // Shown wherever a value is not known.
     static QString dashes();

@@ -1,7 +1,7 @@
 #include "multimediasound.h"
 
-#include <QSound>
 #include <QSoundEffect>
+#include <QUrl>
 
 MultimediaSound::~MultimediaSound()
 {
@@ -16,16 +16,17 @@ bool MultimediaSound::outputExists()
 void MultimediaSound::play(const QString &path)
 {
     stop();
-    sound = new QSound(path);
+    auto *effect = new QSoundEffect;
+    sound = effect;
     // A sound that cannot play may mean that the device is gone (or a new one is
-    // there): the next sound asks the system again.
-    if (auto *effect = sound->findChild<QSoundEffect *>()) {
-        QObject::connect(effect, &QSoundEffect::statusChanged, sound, [this, effect] {
-            if (effect->status() == QSoundEffect::Error)
-                outputs.forget();
-        });
-    }
-    sound->play();
+    // there): the next sound asks the system again. Connected before the source is
+    // set, so that no change of status is missed.
+    QObject::connect(effect, &QSoundEffect::statusChanged, effect, [this, effect] {
+        if (effect->status() == QSoundEffect::Error)
+            outputs.forget();
+    });
+    effect->setSource(QUrl::fromLocalFile(path));
+    effect->play();
 }
 
 void MultimediaSound::stop()

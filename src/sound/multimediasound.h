@@ -6,10 +6,10 @@
 
 #include <QPointer>
 
-class QSound;
+class QSoundEffect;
 
-// The sound files played through Qt Multimedia: one sound at a time, each a QSound
-// without a parent, deleted when the next one starts or when stopped.
+// The sound files played through Qt Multimedia: one sound at a time, each a
+// QSoundEffect without a parent, deleted when the next one starts or when stopped.
 class MultimediaSound : public SoundPlayer
 {
 public:
@@ -22,7 +22,7 @@ public:
 
 private:
     AudioOutputs outputs;
-    QPointer<QSound> sound;
+    QPointer<QSoundEffect> sound;
 };
 
 #endif // MULTIMEDIASOUND_H

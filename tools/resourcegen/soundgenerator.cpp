@@ -1,6 +1,7 @@
 #include "soundgenerator.h"
 
 #include <QDataStream>
+#include <QIODevice>
 
 #include <algorithm>
 #include <cmath>

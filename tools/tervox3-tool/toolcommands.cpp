@@ -23,6 +23,7 @@
 #include <QSaveFile>
 #include <QSerialPort>
 #include <QSettings>
+#include <QStringView>
 #include <QTimer>
 #include <QVector>
 
@@ -139,8 +140,11 @@ ToolCommands::ToolCommands(QIODevice *out, QIODevice *err)
     , m_out(out)
     , m_err(err)
 {
+    // Qt 6 writes UTF-8 by default; Qt 5 would write the locale's encoding.
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     m_out.setCodec("UTF-8");
     m_err.setCodec("UTF-8");
+#endif
 }
 
 int ToolCommands::run(const QStringList &arguments)
@@ -307,7 +311,7 @@ int ToolCommands::simulate(QSerialPort &port, ChargerSimulator &simulator,
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
     const auto waitForNext = [&] {
-        timer.start(int(qBound<qint64>(0, delayOfNext(), std::numeric_limits<int>::max())));
+        timer.start(int(qBound(qint64(0), delayOfNext(), qint64(std::numeric_limits<int>::max()))));
     };
     const auto sendNext = [&] {
         if (simulator.linesSent() == dropAfter) {
@@ -690,7 +694,7 @@ QString ToolCommands::helpText(const QCommandLineParser &parser, const QString &
     const QStringList applicationArguments = QCoreApplication::arguments();
     if (!applicationArguments.isEmpty()) {
         const int lineEnd = text.indexOf(QLatin1Char('\n'));
-        const int at = text.leftRef(lineEnd).indexOf(applicationArguments.first());
+        const int at = QStringView(text).left(lineEnd).indexOf(applicationArguments.first());
         if (at >= 0)
             text.replace(at, applicationArguments.first().size(), usageName);
     }
