@@ -17,19 +17,27 @@ void ProcessFilterModel::setSourceModel(QAbstractItemModel *model)
 void ProcessFilterModel::setText(const QString &text)
 {
     m_text = text.trimmed();
-    invalidateFilter();
+    refilter();
 }
 
 void ProcessFilterModel::setMode(int mode)
 {
     m_mode = mode;
-    invalidateFilter();
+    refilter();
 }
 
 void ProcessFilterModel::setPack(const QString &pack)
 {
     m_pack = pack;
-    invalidateFilter();
+    refilter();
+}
+
+// As one new layout rather than by invalidateFilter(): that tells the view of every
+// run of rows that comes or goes, and a new filter over thousands of rows makes
+// thousands of runs, each of which the view's header follows at a cost per row.
+void ProcessFilterModel::refilter()
+{
+    invalidate();
 }
 
 bool ProcessFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &) const

@@ -26,6 +26,8 @@ protected:
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 
 private:
+    void refilter();
+
     const ProcessListModel *m_list = nullptr; // the source, when it is a list of processes
     QString m_text;
     int m_mode = AnyMode;

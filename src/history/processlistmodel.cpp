@@ -6,6 +6,7 @@
 #include "tervox3data.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 
 #include <algorithm>
 
@@ -59,6 +60,8 @@ ProcessListModel::ProcessListModel(QObject *parent)
         m_modeNames << Tervox3Data::modeName(mode);
     for (int ending = ProcessEntry::Completed; ending <= ProcessEntry::Unfinished; ++ending)
         m_endingNames << ProcessEntry::endingText(ProcessEntry::Ending(ending));
+    m_searchTextMaker.setInterval(0);
+    connect(&m_searchTextMaker, &QTimer::timeout, this, &ProcessListModel::makeSearchTexts);
 }
 
 void ProcessListModel::setEntries(QVector<ProcessEntry> entries)
@@ -73,9 +76,11 @@ void ProcessListModel::setEntries(QVector<ProcessEntry> entries)
         m_entries = entries;
         m_searchTexts = QVector<QString>(m_entries.size());
         endResetModel();
-        return;
+    } else {
+        apply(changes, entries);
     }
-    apply(changes, entries);
+    m_searchTextsFrom = 0;
+    m_searchTextMaker.start();
 }
 
 // Walks the shown rows and the new entries side by side, both in the order of their keys.
@@ -171,6 +176,8 @@ bool ProcessListModel::setLabel(int row, const QString &label)
         emit labelsKeptAside(entry.fileName, message);
     entry.label = label.trimmed();
     m_searchTexts[row] = QString();
+    m_searchTextsFrom = qMin(m_searchTextsFrom, row);
+    m_searchTextMaker.start();
     emit dataChanged(index(row, LabelColumn), index(row, LabelColumn));
     return true;
 }
@@ -198,6 +205,11 @@ bool ProcessListModel::lessThan(
 
 bool ProcessListModel::rowContains(int row, const QString &text) const
 {
+    return searchText(row).contains(text, Qt::CaseInsensitive);
+}
+
+const QString &ProcessListModel::searchText(int row) const
+{
     QString &searchText = m_searchTexts[row];
     if (searchText.isNull()) {
         const ProcessEntry &entry = m_entries.at(row);
@@ -206,7 +218,19 @@ bool ProcessListModel::rowContains(int row, const QString &text) const
             texts << display(entry, column).toString();
         searchText = texts.join(columnSeparator);
     }
-    return searchText.contains(text, Qt::CaseInsensitive);
+    return searchText;
+}
+
+// Thousands of rows take longer than a frame: a slice at a time, so that neither the
+// window nor the user's first filter waits for all of them.
+void ProcessListModel::makeSearchTexts()
+{
+    QElapsedTimer slice;
+    slice.start();
+    while (m_searchTextsFrom < m_entries.size() && slice.elapsed() < SearchTextSliceMs)
+        searchText(m_searchTextsFrom++);
+    if (m_searchTextsFrom >= m_entries.size())
+        m_searchTextMaker.stop();
 }
 
 int ProcessListModel::rowCount(const QModelIndex &parent) const

@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QLocale>
 #include <QString>
+#include <QTimer>
 #include <QVector>
 
 // The recordings list: one row per process of every recording, in the order of file
@@ -34,6 +35,9 @@ public:
     // Above this many separate row insertions, removals and changes one update is
     // shown as a reset: a view then catches up at once rather than row by row.
     static constexpr int MaxRowwiseChanges = 256;
+    // The rows' texts for the filter are made in slices of this many ms while the GUI
+    // thread has nothing else to do.
+    static constexpr int SearchTextSliceMs = 4;
 
     explicit ProcessListModel(QObject *parent = nullptr);
 
@@ -75,6 +79,8 @@ private:
     QVariant display(const ProcessEntry &entry, int column) const;
     QString modeText(const ProcessEntry &entry) const;
     QString endingText(const ProcessEntry &entry) const;
+    const QString &searchText(int row) const;
+    void makeSearchTexts();
     QVector<RowChange> changesTo(const QVector<ProcessEntry> &entries) const;
     void apply(const QVector<RowChange> &changes, const QVector<ProcessEntry> &entries);
 
@@ -83,6 +89,9 @@ private:
     // Each row's texts of all columns in one, made when a filter first looks at the
     // row; null until then and after the row changes.
     mutable QVector<QString> m_searchTexts;
+    // Makes them ahead of the first filter, a slice at a time.
+    QTimer m_searchTextMaker;
+    int m_searchTextsFrom = 0; // rows before it have their text
     // Made once, not for every cell: a list of thousands of rows is formatted in a
     // filter's every pass.
     const QLocale m_locale;
