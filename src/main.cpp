@@ -1,7 +1,6 @@
 #include "appstartup.h"
 #include "commandlineoptions.h"
 #include "maindialog.h"
-#include "recordingswindow.h"
 #include "windowscale.h"
 
 #include <QApplication>
@@ -29,11 +28,8 @@ int main(int argc, char *argv[])
     if (!window.isLargeWindow())
         window.resize(WindowScale::windowSize(false));
     window.show();
-    if (options.startOptions().recordings) {
-        window.showRecordings();
-        // Files a file manager opened with the monitor.
-        if (RecordingsWindow *recordings = window.recordingsWindow())
-            recordings->showRecordingFiles(options.startOptions().recordingFiles);
-    }
+    // Files a file manager opened with the monitor, if any.
+    if (options.startOptions().recordings)
+        window.showRecordingFiles(options.startOptions().recordingFiles);
     return app.exec();
 }

@@ -5,7 +5,6 @@
 #include "chargerpublisher.h"
 #include "demolinesource.h"
 #include "demorecordings.h"
-#include "desktopnotifier.h"
 #include "dialogabout.h"
 #include "dialogguards.h"
 #include "dialogsettings.h"
@@ -18,8 +17,8 @@
 #include "mqttsettings.h"
 #include "portfailure.h"
 #include "processrecorder.h"
-#include "recordingindex.h"
-#include "recordingswindow.h"
+#include "notifier.h"
+#include "recordingsui.h"
 #include "replayclock.h"
 #include "seriallinesource.h"
 #include "settingskeys.h"
@@ -100,6 +99,7 @@ MainDialog::MainDialog(const StartOptions &startOptions, QWidget *parent)
     , form(new Ui::MainForm)
     , charger(new ChargerCore(ProcessRecorder::defaultFolder(), this))
     , sounds(QCoreApplication::applicationDirPath())
+    , extras(QCoreApplication::applicationDirPath())
     , start(startOptions)
 {
     auto *central = new QWidget(this);
@@ -224,7 +224,7 @@ QMessageBox *MainDialog::endOfProcessBox() const
     return messageBox;
 }
 
-RecordingsWindow *MainDialog::recordingsWindow() const
+QWidget *MainDialog::recordingsWindow() const
 {
     return recordings;
 }
@@ -476,10 +476,10 @@ void MainDialog::onGuards()
 void MainDialog::showRecordings()
 {
     if (!recordings) {
-        recordings
-            = new RecordingsWindow(charger->recordingsFolder(), RecordingIndex::defaultPath());
-        recordings->setAttribute(Qt::WA_DeleteOnClose);
-        connect(recordings, &RecordingsWindow::replayRequested, this,
+        RecordingsUi *ui = extras.recordingsUi();
+        if (!ui)
+            return;
+        recordings = ui->createWindow(charger->recordingsFolder(),
             [this](const QString &path, qint64 firstLine, qint64 lastLine) {
                 if (startReplay(path, defaultReplaySpeed, firstLine, lastLine)) {
                     raise();
@@ -492,10 +492,18 @@ void MainDialog::showRecordings()
     recordings->activateWindow();
 }
 
+void MainDialog::showRecordingFiles(const QStringList &paths)
+{
+    showRecordings();
+    if (recordings)
+        extras.recordingsUi()->showRecordingFiles(recordings, paths);
+}
+
+// A window is open only when the module is loaded.
 void MainDialog::recordingsChanged()
 {
     if (recordings)
-        recordings->refresh();
+        extras.recordingsUi()->refresh(recordings);
 }
 
 void MainDialog::onAbout()
@@ -762,10 +770,9 @@ void MainDialog::notifyIfAway(const QString &title, const QString &text)
 {
     if (!isVisible() || isActiveWindow())
         return;
-    // The session bus is looked up at the first notification, not at start-up.
-    if (!notifier)
-        notifier = new DesktopNotifier(QDBusConnection::sessionBus(), this);
-    notifier->notify(title, text);
+    // The module, and the session bus with it, is loaded at the first notification.
+    if (Notifier *notifier = extras.notifier())
+        notifier->notify(title, text);
 }
 
 void MainDialog::onPlayUserMP3()
