@@ -104,6 +104,8 @@ private:
     void updateLinkActions();
     void createMenu();
     void createScreens();
+    void createCellScreens();
+    static void keepDesignedWidth(QWidget *screen);
     void connectCharger();
     void startPublishing();
     void stopPublishing();
