@@ -1,3 +1,4 @@
+#include "afterfirstpaint.h"
 #include "appstartup.h"
 #include "commandlineoptions.h"
 #include "maindialog.h"
@@ -18,7 +19,6 @@ int main(int argc, char *argv[])
     CommandLineOptions options;
     if (options.parse(QCoreApplication::arguments()) != CommandLineOptions::Run)
         return options.report();
-    AppStartup::applyWindowIcon();
     AppStartup::applyFont();
     AppStartup::applyStyleSheet(app, QCoreApplication::applicationDirPath());
     QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
@@ -27,6 +27,9 @@ int main(int argc, char *argv[])
     // The large window has sized itself already.
     if (!window.isLargeWindow())
         window.resize(WindowScale::windowSize(false));
+    // Decoding the icon can wait until the window is on the screen: the title bar and
+    // the task bar take it a moment later.
+    new AfterFirstPaint(&window, &AppStartup::applyWindowIcon);
     window.show();
     // Files a file manager opened with the monitor, if any.
     if (options.startOptions().recordings)
