@@ -141,6 +141,12 @@ void TestLookStyle::takesOnlySheetsItCanApply_data()
     QTest::newRow("comment only") << QStringLiteral("/* QLabel { color: red; } */") << true << 0;
     QTest::newRow("selector list") << QStringLiteral("QLabel#a, QWidget#b { color: red; }") << true
                                    << 1;
+    QTest::newRow("property") << QStringLiteral("QLabel[cell=\"true\"] { color: red; }") << true
+                              << 1;
+    QTest::newRow("unquoted property") << QStringLiteral("QLabel[cell=true] { color: red; }")
+                                       << false << 0;
+    QTest::newRow("unclosed comment") << QStringLiteral("QLabel { color: red; } /* QLabel {")
+                                      << true << 1;
     QTest::newRow("border") << QStringLiteral("QLabel { border: 1px solid red; }") << false << 0;
     QTest::newRow("pseudo state") << QStringLiteral("QLabel:hover { color: red; }") << false << 0;
     QTest::newRow("child combinator") << QStringLiteral("QDialog > QLabel { color: red; }")

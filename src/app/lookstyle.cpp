@@ -1,7 +1,6 @@
 #include "lookstyle.h"
 
 #include <QFont>
-#include <QRegularExpression>
 #include <QVariant>
 #include <QWidget>
 
@@ -9,19 +8,52 @@
 
 namespace {
 
-// "Type#name[property="value"]", each part optional.
-QRegularExpressionMatch matchPart(const QString &part)
-{
-    static const QRegularExpression pattern(QStringLiteral(
-        R"re(^([A-Za-z_][A-Za-z0-9_]*)?(?:#([A-Za-z0-9_]+))?(?:\[([A-Za-z0-9_]+)="([^"]*)"\])?$)re"));
-    return pattern.match(part);
-}
-
 QString withoutComments(QString sheet)
 {
-    static const QRegularExpression comment(QStringLiteral(R"(/\*.*?\*/)"),
-        QRegularExpression::DotMatchesEverythingOption);
-    return sheet.remove(comment);
+    for (int open = sheet.indexOf(QLatin1String("/*")); open >= 0;
+         open = sheet.indexOf(QLatin1String("/*"), open)) {
+        const int close = sheet.indexOf(QLatin1String("*/"), open + 2);
+        sheet.remove(open, close < 0 ? sheet.size() - open : close + 2 - open);
+    }
+    return sheet;
+}
+
+bool isName(const QString &text)
+{
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.isLetterOrNumber() || c == QLatin1Char('_');
+    });
+}
+
+// "Type#name[property="value"]", each part optional but one. Plain string work: the
+// regular expression engine would cost its start-up for a handful of selectors.
+bool parsePart(QString text, LookStyle::Selector::Part *part)
+{
+    const int bracket = text.indexOf(QLatin1Char('['));
+    if (bracket >= 0) {
+        if (!text.endsWith(QLatin1Char(']')))
+            return false;
+        const QString attribute = text.mid(bracket + 1, text.size() - bracket - 2);
+        const int equals = attribute.indexOf(QLatin1Char('='));
+        const QString quoted = attribute.mid(equals + 1);
+        if (equals < 0 || quoted.size() < 2 || !quoted.startsWith(QLatin1Char('"'))
+            || !quoted.endsWith(QLatin1Char('"')) || !isName(attribute.left(equals)))
+            return false;
+        part->property = attribute.left(equals).toLatin1();
+        part->value = quoted.mid(1, quoted.size() - 2);
+        text.truncate(bracket);
+    }
+    const int hash = text.indexOf(QLatin1Char('#'));
+    if (hash >= 0) {
+        part->name = text.mid(hash + 1);
+        if (!isName(part->name))
+            return false;
+        text.truncate(hash);
+    }
+    if (!text.isEmpty() && !isName(text))
+        return false;
+    part->type = text.toLatin1();
+    return !part->type.isEmpty() || !part->name.isEmpty() || !part->property.isEmpty();
 }
 
 bool parseSelector(const QString &text, LookStyle::Selector *selector)
@@ -30,11 +62,9 @@ bool parseSelector(const QString &text, LookStyle::Selector *selector)
     if (parts.isEmpty())
         return false;
     for (const QString &part : parts) {
-        const QRegularExpressionMatch match = matchPart(part);
-        if (!match.hasMatch() || part.isEmpty())
+        LookStyle::Selector::Part parsed;
+        if (!parsePart(part, &parsed))
             return false;
-        LookStyle::Selector::Part parsed {match.captured(1).toLatin1(), match.captured(2),
-            match.captured(3).toLatin1(), match.captured(4)};
         // As style sheets count it: names, then properties, then types.
         selector->specificity += (parsed.name.isEmpty() ? 0 : 100)
             + (parsed.property.isEmpty() ? 0 : 10) + (parsed.type.isEmpty() ? 0 : 1);
