@@ -1,10 +1,13 @@
 // Prints how fast the monitor shows its window and how much memory it holds, side by
-// side with a bare Qt window (a QMainWindow with one label, built by this program):
-// runs alternate between the two under an Xvfb server of the benchmark's own, each
-// with fresh settings; the time runs from the start of the process to the X server
-// mapping its window, seen through one X connection that watches the root window.
+// side with two bare Qt windows (a QMainWindow with one label, built by this program):
+// the plain one, which probes the OpenGL stack as any Qt window does, and one with
+// raster widgets only, as the monitor runs, which is the like-for-like floor. Runs
+// rotate through the programs under an Xvfb server of the benchmark's own, each with
+// fresh settings; the time runs from the start of the process to the X server mapping
+// its window, seen through one X connection that watches the root window.
 //
-// Run: build/bench/bench_startup [--display :92] [--runs 15]
+// Run: build/bench/bench_startup [--display :92] [--runs 15] [--monitor path ...]
+// Several --monitor options compare several builds of the monitor in the same run.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -35,8 +38,11 @@ qint64 nowNs()
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
-int runBareWindow(int argc, char *argv[])
+int runBareWindow(int argc, char *argv[], bool rasterOnly)
 {
+    // What the monitor does before its application object exists (AppStartup).
+    if (rasterOnly)
+        QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     QApplication app(argc, argv);
     QMainWindow window;
     window.setCentralWidget(new QLabel(QStringLiteral("Bare window")));
@@ -211,6 +217,8 @@ double median(QVector<double> values)
 
 struct Series
 {
+    QString name;
+    QStringList command;
     QVector<double> mapMs;
     QVector<double> cpuMs;
     QVector<double> rssMb;
@@ -223,20 +231,50 @@ struct Series
     }
 };
 
-void printFigures(const Series &monitor, const Series &bare)
+void printRow(const char *title, const QVector<Series> &all, QVector<double> Series::*values,
+    const char *format)
 {
-    const double monitorMap = median(monitor.mapMs), bareMap = median(bare.mapMs);
-    const double monitorCpu = median(monitor.cpuMs), bareCpu = median(bare.cpuMs);
-    const double monitorRss = median(monitor.rssMb), bareRss = median(bare.rssMb);
-    qInfo("%d runs each, alternating; medians", int(monitor.mapMs.size()));
-    qInfo("%-22s %10s %12s %6s", "", "monitor", "bare window", "ratio");
-    qInfo("%-22s %10.1f %12.1f %6.2f", "start to map (ms)", monitorMap, bareMap,
-        monitorMap / bareMap);
-    qInfo("%-22s %10.0f %12.0f %6.2f", "CPU until map (ms)", monitorCpu, bareCpu,
-        bareCpu > 0 ? monitorCpu / bareCpu : 0.0);
-    qInfo("%-22s %10.1f %12.1f %6.2f", "resident at 1 s (MB)", monitorRss, bareRss,
-        monitorRss / bareRss);
-    qInfo("targets: start-up at most 0.6 x the bare window, resident memory at most 40 MB");
+    QByteArray row = QByteArray(title).leftJustified(22);
+    for (const Series &series : all)
+        row += QByteArray::asprintf(format, median(series.*values));
+    qInfo("%s", row.constData());
+}
+
+QByteArray ratioText(double value, double floor)
+{
+    return floor > 0 ? QByteArray::asprintf("%6.2f", value / floor) : QByteArray("     -");
+}
+
+// The programs' medians side by side, then each monitor's ratios to both bare windows;
+// the last two series are the bare window and the raster bare window.
+void printFigures(const QVector<Series> &all)
+{
+    qInfo("%d runs each, alternating; medians", int(all.first().mapMs.size()));
+    QByteArray header = QByteArray().leftJustified(22);
+    for (const Series &series : all)
+        header += QByteArray(" ") + series.name.toUtf8().rightJustified(13);
+    qInfo("%s", header.constData());
+    printRow("start to map (ms)", all, &Series::mapMs, " %13.1f");
+    printRow("CPU until map (ms)", all, &Series::cpuMs, " %13.0f");
+    printRow("resident at 1 s (MB)", all, &Series::rssMb, " %13.1f");
+
+    const Series &bare = all.at(all.size() - 2);
+    const Series &raster = all.last();
+    qInfo("%-22s %13s %13s %13s", "ratios", "start to map", "CPU until map", "resident");
+    for (int i = 0; i < all.size() - 2; ++i) {
+        const Series &monitor = all.at(i);
+        for (const Series *floor : {&bare, &raster}) {
+            const QByteArray title = (monitor.name + QStringLiteral(" / ") + floor->name).toUtf8();
+            qInfo("%-22s %13s %13s %13s", title.constData(),
+                ratioText(median(monitor.mapMs), median(floor->mapMs)).constData(),
+                ratioText(median(monitor.cpuMs), median(floor->cpuMs)).constData(),
+                ratioText(median(monitor.rssMb), median(floor->rssMb)).constData());
+        }
+    }
+    for (int i = 0; i < all.size() - 2; ++i)
+        qInfo("%s: %s", qPrintable(all.at(i).name), qPrintable(all.at(i).command.first()));
+    qInfo("targets: start-up at most 1.1 x the raster bare window, resident memory at most "
+          "1.05 x it");
 }
 
 } // namespace
@@ -244,12 +282,14 @@ void printFigures(const Series &monitor, const Series &bare)
 int main(int argc, char *argv[])
 {
     if (argc > 1 && qstrcmp(argv[1], "--bare-window") == 0)
-        return runBareWindow(argc, argv);
+        return runBareWindow(argc, argv, false);
+    if (argc > 1 && qstrcmp(argv[1], "--raster-bare-window") == 0)
+        return runBareWindow(argc, argv, true);
 
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Start-up time and memory of the monitor against a bare Qt window, under Xvfb."));
+        "Start-up time and memory of the monitor against two bare Qt windows, under Xvfb."));
     parser.addHelpOption();
     const QCommandLineOption displayOption(QStringLiteral("display"),
         QStringLiteral("Display number for the benchmark's Xvfb."), QStringLiteral("display"),
@@ -257,16 +297,32 @@ int main(int argc, char *argv[])
     const QCommandLineOption runsOption(QStringLiteral("runs"),
         QStringLiteral("Runs of each program."), QStringLiteral("n"), QStringLiteral("15"));
     const QCommandLineOption monitorOption(QStringLiteral("monitor"),
-        QStringLiteral("The monitor's executable."), QStringLiteral("path"),
-        QCoreApplication::applicationDirPath() + QStringLiteral("/../tervox3-monitor"));
+        QStringLiteral("The monitor's executable; given several times, each is measured."),
+        QStringLiteral("path"));
     parser.addOptions({displayOption, runsOption, monitorOption});
     parser.process(app);
 
     const QByteArray display = parser.value(displayOption).toLatin1();
-    const QString monitorPath = QDir::cleanPath(parser.value(monitorOption));
-    if (!QFile::exists(monitorPath))
-        qFatal("no monitor at %s", qPrintable(monitorPath));
+    QStringList monitorPaths = parser.values(monitorOption);
+    if (monitorPaths.isEmpty())
+        monitorPaths << QCoreApplication::applicationDirPath() + QStringLiteral("/../tervox3-monitor");
     const int runs = qMax(1, parser.value(runsOption).toInt());
+
+    QVector<Series> all;
+    for (int i = 0; i < monitorPaths.size(); ++i) {
+        const QString path = QDir::cleanPath(monitorPaths.at(i));
+        if (!QFile::exists(path))
+            qFatal("no monitor at %s", qPrintable(path));
+        const QString name = monitorPaths.size() == 1
+            ? QStringLiteral("monitor")
+            : QStringLiteral("monitor %1").arg(i + 1);
+        all << Series {name, {path}, {}, {}, {}};
+    }
+    all << Series {QStringLiteral("bare window"),
+        {QCoreApplication::applicationFilePath(), QStringLiteral("--bare-window")}, {}, {}, {}};
+    all << Series {QStringLiteral("raster bare"),
+        {QCoreApplication::applicationFilePath(), QStringLiteral("--raster-bare-window")}, {}, {},
+        {}};
 
     const QByteArray xvfb = "/usr/bin/Xvfb";
     QByteArray screenArgument = "0", geometry = "1024x768x24";
@@ -277,30 +333,23 @@ int main(int argc, char *argv[])
     if (posix_spawn(&xvfbPid, xvfb.constData(), nullptr, nullptr, xvfbArgv, environ) != 0)
         qFatal("cannot start Xvfb");
 
-    Series monitor, bare;
     {
         MapWatcher watcher(display);
         Launcher launcher(display, watcher);
-        const QStringList monitorCommand {monitorPath};
-        const QStringList bareCommand {
-            QCoreApplication::applicationFilePath(), QStringLiteral("--bare-window")};
-        // One unmeasured run of each warms the file cache for both alike.
-        launcher.run(monitorCommand);
-        launcher.run(bareCommand);
-        // Alternating, and each one first in every other pair, so that a change in the
-        // machine's load falls on both alike.
+        // One unmeasured run of each warms the file cache for all alike.
+        for (const Series &series : qAsConst(all))
+            launcher.run(series.command);
+        // Round robin, each round starting with the next program, so that a change in
+        // the machine's load falls on all alike.
         for (int i = 0; i < runs; ++i) {
-            if (i % 2 == 0) {
-                monitor.add(launcher.run(monitorCommand));
-                bare.add(launcher.run(bareCommand));
-            } else {
-                bare.add(launcher.run(bareCommand));
-                monitor.add(launcher.run(monitorCommand));
+            for (int j = 0; j < all.size(); ++j) {
+                Series &series = all[(i + j) % all.size()];
+                series.add(launcher.run(series.command));
             }
         }
     }
     kill(xvfbPid, SIGTERM);
     waitpid(xvfbPid, nullptr, 0);
-    printFigures(monitor, bare);
+    printFigures(all);
     return 0;
 }

@@ -1,7 +1,7 @@
+#include "afterfirstpaint.h"
 #include "appstartup.h"
 #include "commandlineoptions.h"
 #include "maindialog.h"
-#include "recordingswindow.h"
 #include "translations.h"
 #include "windowscale.h"
 
@@ -21,7 +21,6 @@ int main(int argc, char *argv[])
     CommandLineOptions options;
     if (options.parse(QCoreApplication::arguments()) != CommandLineOptions::Run)
         return options.report();
-    AppStartup::applyWindowIcon();
     AppStartup::applyFont();
     AppStartup::applyStyleSheet(app, QCoreApplication::applicationDirPath());
     QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
@@ -30,12 +29,12 @@ int main(int argc, char *argv[])
     // The large window has sized itself already.
     if (!window.isLargeWindow())
         window.resize(WindowScale::windowSize(false));
+    // Decoding the icon can wait until the window is on the screen: the title bar and
+    // the task bar take it a moment later.
+    new AfterFirstPaint(&window, &AppStartup::applyWindowIcon);
     window.show();
-    if (options.startOptions().recordings) {
-        window.showRecordings();
-        // Files a file manager opened with the monitor.
-        if (RecordingsWindow *recordings = window.recordingsWindow())
-            recordings->showRecordingFiles(options.startOptions().recordingFiles);
-    }
+    // Files a file manager opened with the monitor, if any.
+    if (options.startOptions().recordings)
+        window.showRecordingFiles(options.startOptions().recordingFiles);
     return app.exec();
 }

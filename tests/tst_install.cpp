@@ -1,10 +1,15 @@
 #include "appstartup.h"
+#include "extrasmodule.h"
+#include "modulefolders.h"
+#include "notifier.h"
+#include "recordingsui.h"
 #include "soundfile.h"
 #include "soundmodule.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QLibrary>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -64,6 +69,9 @@ private slots:
     void iconsHaveTheirSizes_data();
     void iconsHaveTheirSizes();
     void soundModuleIsFoundFromTheProgram();
+    void extrasModuleIsFoundFromTheProgram();
+    void programLinksNoneOfTheExtrasLibraries_data();
+    void programLinksNoneOfTheExtrasLibraries();
     void installedProgramRunsFromThePrefix();
     void soundsAreFoundInTheInstalledDataFolder();
 
@@ -92,6 +100,7 @@ void TestInstall::installedFiles_data()
     QTest::newRow("recorder arguments example")
         << "share/doc/tervox3-monitor/tervox3d.conf.example" << false;
     QTest::newRow("sound module") << QStringLiteral(TERVOX3_SOUND_MODULE_FILE) << false;
+    QTest::newRow("extras module") << QStringLiteral(TERVOX3_EXTRAS_MODULE_FILE) << false;
     QTest::newRow("desktop entry") << "share/applications/" + appId + ".desktop" << false;
     QTest::newRow("metadata") << "share/metainfo/" + appId + ".metainfo.xml" << false;
     QTest::newRow("recording file type") << "share/mime/packages/" + appId + ".xml" << false;
@@ -329,6 +338,41 @@ void TestInstall::soundModuleIsFoundFromTheProgram()
             .filePath(QFileInfo(QStringLiteral(TERVOX3_SOUND_MODULE_FILE)).fileName())));
     SoundModule module(installed("bin"));
     QVERIFY(module.player());
+}
+
+// The installed monitor finds its extras module from its own folder, and the module
+// offers the Recordings window and the notifier.
+void TestInstall::extrasModuleIsFoundFromTheProgram()
+{
+    const QStringList folders = ModuleFolders::of(installed("bin"));
+    QCOMPARE(QFileInfo(QDir(folders.last())
+                           .filePath(QFileInfo(QStringLiteral(TERVOX3_EXTRAS_MODULE_FILE)).fileName()))
+                 .absoluteFilePath(),
+        QFileInfo(installed(QStringLiteral(TERVOX3_EXTRAS_MODULE_FILE))).absoluteFilePath());
+    QLibrary module(QDir(folders.last()).filePath(ExtrasModule::fileName()));
+    QVERIFY2(module.load(), qPrintable(module.errorString()));
+    QVERIFY(module.resolve(TERVOX3_RECORDINGS_UI_FACTORY));
+    QVERIFY(module.resolve(TERVOX3_NOTIFIER_FACTORY));
+}
+
+void TestInstall::programLinksNoneOfTheExtrasLibraries_data()
+{
+    QTest::addColumn<QString>("library");
+    const QString qt = QStringLiteral("libQt%1").arg(QT_VERSION_MAJOR);
+    for (const char *module : {"Sql", "Svg", "PrintSupport", "DBus"})
+        QTest::newRow(module) << qt + QLatin1String(module);
+    QTest::newRow("QCustomPlot") << QStringLiteral("libqcustomplot");
+}
+
+// The monitor starts without the libraries of the Recordings window and of the
+// notifications: only the extras module links them.
+void TestInstall::programLinksNoneOfTheExtrasLibraries()
+{
+    QFETCH(QString, library);
+    const Run ldd = run(QStringLiteral("ldd"), {installed("bin/tervox3-monitor")});
+    QCOMPARE(ldd.exitCode, 0);
+    QVERIFY(ldd.output.contains(QStringLiteral("libQt%1Widgets").arg(QT_VERSION_MAJOR)));
+    QVERIFY2(!ldd.output.contains(library, Qt::CaseInsensitive), qPrintable(ldd.output));
 }
 
 // Nothing points back into the build tree: the installed program runs alone.

@@ -163,7 +163,7 @@ void TestMainDialog::recordingsOpenBesideTheWindow()
     QAction *recordings = *(settings + 1);
     QCOMPARE(QString(recordings->text()).remove(QLatin1Char('&')), QStringLiteral("Recordings"));
     recordings->trigger();
-    QPointer<RecordingsWindow> opened = window.recordingsWindow();
+    QPointer<RecordingsWindow> opened = qobject_cast<RecordingsWindow *>(window.recordingsWindow());
     QVERIFY(opened);
     QVERIFY(opened->isVisible());
     QVERIFY(opened->isWindow());

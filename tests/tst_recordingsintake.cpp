@@ -101,7 +101,8 @@ void TestRecordingsIntake::intakeKeepsUpWhileIndexing()
     window.show();
     QVERIFY(QMetaObject::invokeMethod(&window, "onConnect"));
     window.showRecordings();
-    QPointer<RecordingsWindow> recordings = window.recordingsWindow();
+    QPointer<RecordingsWindow> recordings
+        = qobject_cast<RecordingsWindow *>(window.recordingsWindow());
     QVERIFY(recordings);
     QVERIFY(recordings->isIndexing());
 

@@ -1,6 +1,7 @@
 #include "appstartup.h"
 
 #include "logcategories.h"
+#include "lookstyle.h"
 #include "windowscale.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QStyleFactory>
 
 void AppStartup::useRasterWidgetsOnly()
 {
@@ -52,7 +54,8 @@ QString AppStartup::styleSheetPath(const QString &dir, bool large)
 
 bool AppStartup::applyStyleSheet(QApplication &app, const QString &dir, bool large)
 {
-    QFile file(styleSheetPath(dir, large));
+    const QString path = styleSheetPath(dir, large);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         // The same text whichever file was chosen, as users and scripts know it.
         qCWarning(lcApp, "Unable to open :/files/application.qss");
@@ -62,6 +65,30 @@ bool AppStartup::applyStyleSheet(QApplication &app, const QString &dir, bool lar
     const int nul = bytes.indexOf('\0');
     if (nul >= 0)
         bytes.truncate(nul);
-    app.setStyleSheet(QString::fromUtf8(bytes));
+    const QString sheet = QString::fromUtf8(bytes);
+    // The embedded look costs less through the style than through a style sheet; a
+    // user's own sheet may say anything and is installed as it is.
+    QVector<LookStyle::Rule> rules;
+    const bool embedded = path == WindowScale::embeddedStyleSheet(large);
+    if (embedded && LookStyle::parse(sheet, &rules)) {
+        app.setStyleSheet(QString());
+        QApplication::setStyle(new LookStyle(plainStyle(), rules));
+    } else {
+        QApplication::setStyle(plainStyle());
+        app.setStyleSheet(sheet);
+    }
     return true;
+}
+
+// The style the platform chose, without a look of ours around it. A style that has
+// been a look's base keeps pointing at the look, so a new one of its kind is made.
+QStyle *AppStartup::plainStyle()
+{
+    QStyle *style = QApplication::style();
+    if (auto *look = qobject_cast<LookStyle *>(style)) {
+        style = QStyleFactory::create(look->baseStyle()->objectName());
+        if (!style)
+            style = QStyleFactory::create(QStringLiteral("fusion"));
+    }
+    return style;
 }

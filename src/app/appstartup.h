@@ -4,6 +4,7 @@
 #include <QString>
 
 class QApplication;
+class QStyle;
 
 // What the program entry does before the main window exists: the identity that
 // also scopes the settings store, and the one style sheet of the application.
@@ -29,9 +30,13 @@ public:
     // of the small or the large window.
     static QString styleSheetPath(const QString &dir, bool large = false);
 
-    // Installs the chosen style sheet; logs a warning and leaves the application
-    // unstyled when the file cannot be opened. Returns whether a sheet was installed.
+    // Installs the chosen style sheet, the embedded one through LookStyle where it can;
+    // logs a warning and leaves the application unstyled when the file cannot be
+    // opened. Returns whether a sheet was installed.
     static bool applyStyleSheet(QApplication &app, const QString &dir, bool large = false);
+
+private:
+    static QStyle *plainStyle();
 };
 
 #endif // APPSTARTUP_H

@@ -5,7 +5,6 @@
 #include "chargerpublisher.h"
 #include "demolinesource.h"
 #include "demorecordings.h"
-#include "desktopnotifier.h"
 #include "dialogabout.h"
 #include "dialogguards.h"
 #include "dialogsettings.h"
@@ -18,8 +17,8 @@
 #include "mqttsettings.h"
 #include "portfailure.h"
 #include "processrecorder.h"
-#include "recordingindex.h"
-#include "recordingswindow.h"
+#include "notifier.h"
+#include "recordingsui.h"
 #include "replayclock.h"
 #include "seriallinesource.h"
 #include "settingskeys.h"
@@ -100,6 +99,7 @@ MainDialog::MainDialog(const StartOptions &startOptions, QWidget *parent)
     , form(new Ui::MainForm)
     , charger(new ChargerCore(ProcessRecorder::defaultFolder(), this))
     , sounds(QCoreApplication::applicationDirPath())
+    , extras(QCoreApplication::applicationDirPath())
     , start(startOptions)
 {
     auto *central = new QWidget(this);
@@ -168,8 +168,10 @@ void MainDialog::applyWindowSettings()
 void MainDialog::scaleScreens()
 {
     for (QWidget *screen : {static_cast<QWidget *>(ekranData), static_cast<QWidget *>(ekranGraph),
-             static_cast<QWidget *>(ekranBalancer), static_cast<QWidget *>(ekranVoltage)})
-        WindowScale::apply(screen, largeWindow ? 2 : 1);
+             static_cast<QWidget *>(ekranBalancer), static_cast<QWidget *>(ekranVoltage)}) {
+        if (screen)
+            WindowScale::apply(screen, largeWindow ? 2 : 1);
+    }
 }
 
 // Off by default: only a URL in the settings makes the window publish its charger,
@@ -224,7 +226,7 @@ QMessageBox *MainDialog::endOfProcessBox() const
     return messageBox;
 }
 
-RecordingsWindow *MainDialog::recordingsWindow() const
+QWidget *MainDialog::recordingsWindow() const
 {
     return recordings;
 }
@@ -315,22 +317,14 @@ void MainDialog::createScreens()
     tabs->hide();
     ekranData = new EkranData(tabs);
     ekranGraph = new EkranGraph(tabs);
-    ekranBalancer = new EkranBalancer(tabs);
-    ekranVoltage = new EkranVoltage(tabs);
+    // Balancer and Voltage come and go with the per-cell data of each process: they
+    // are built at the first line that has some (createCellScreens).
+    ekranBalancer = nullptr;
+    ekranVoltage = nullptr;
     tabs->addTab(ekranData, tr("Data"));
     tabs->addTab(ekranGraph, tr("Graph"));
-    tabs->addTab(ekranBalancer, tr("Balancer"));
-    tabs->addTab(ekranVoltage, tr("Voltage"));
-    // The window keeps its designed 240-pixel width: with a platform font wider
-    // than the one the style sheet was made for, a read-out is squeezed a little
-    // instead of pushing the window wider.
-    for (int i = 0; i < tabs->count(); ++i) {
-        QWidget *screen = tabs->widget(i);
-        screen->setSizePolicy(QSizePolicy::Ignored, screen->sizePolicy().verticalPolicy());
-    }
-    // Balancer and Voltage come and go with the per-cell data of each process.
-    tabs->removeTab(3);
-    tabs->removeTab(2);
+    keepDesignedWidth(ekranData);
+    keepDesignedWidth(ekranGraph);
     tabs->setCurrentIndex(0);
     // Narrower tabs than the style's default, so all four fit the 240-pixel window
     // with common desktop fonts instead of hiding behind scroll buttons.
@@ -340,6 +334,31 @@ void MainDialog::createScreens()
         " background: #d6d6d6; color: #000000; }"
         "QTabBar::tab:selected { background: #ffffff; color: #000000; }"));
     tabs->show();
+}
+
+void MainDialog::createCellScreens()
+{
+    if (ekranBalancer)
+        return;
+    QTabWidget *tabs = form->mainTabWidget;
+    ekranBalancer = new EkranBalancer(tabs);
+    ekranVoltage = new EkranVoltage(tabs);
+    for (QWidget *screen : {static_cast<QWidget *>(ekranBalancer), static_cast<QWidget *>(ekranVoltage)}) {
+        // Shown by the tab widget only, when they are its tabs.
+        screen->hide();
+        keepDesignedWidth(screen);
+        if (largeWindow)
+            WindowScale::apply(screen, 2);
+        StaleLook::apply(screen, StaleLook::isStale(ekranData));
+    }
+}
+
+// The window keeps its designed 240-pixel width: with a platform font wider than the
+// one the style sheet was made for, a read-out is squeezed a little instead of pushing
+// the window wider.
+void MainDialog::keepDesignedWidth(QWidget *screen)
+{
+    screen->setSizePolicy(QSizePolicy::Ignored, screen->sizePolicy().verticalPolicy());
 }
 
 // The label shows as much of the text as fits its width; the whole text, such as a
@@ -483,10 +502,10 @@ void MainDialog::onGuards()
 void MainDialog::showRecordings()
 {
     if (!recordings) {
-        recordings
-            = new RecordingsWindow(charger->recordingsFolder(), RecordingIndex::defaultPath());
-        recordings->setAttribute(Qt::WA_DeleteOnClose);
-        connect(recordings, &RecordingsWindow::replayRequested, this,
+        RecordingsUi *ui = extras.recordingsUi();
+        if (!ui)
+            return;
+        recordings = ui->createWindow(charger->recordingsFolder(),
             [this](const QString &path, qint64 firstLine, qint64 lastLine) {
                 if (startReplay(path, defaultReplaySpeed, firstLine, lastLine)) {
                     raise();
@@ -499,10 +518,18 @@ void MainDialog::showRecordings()
     recordings->activateWindow();
 }
 
+void MainDialog::showRecordingFiles(const QStringList &paths)
+{
+    showRecordings();
+    if (recordings)
+        extras.recordingsUi()->showRecordingFiles(recordings, paths);
+}
+
+// A window is open only when the module is loaded.
 void MainDialog::recordingsChanged()
 {
     if (recordings)
-        recordings->refresh();
+        extras.recordingsUi()->refresh(recordings);
 }
 
 void MainDialog::onAbout()
@@ -525,6 +552,7 @@ void MainDialog::showNewProcess()
     const bool perCellData = charger->record().flag5 == 'B';
     QTabWidget *tabs = form->mainTabWidget;
     if (perCellData && tabs->count() == 2) {
+        createCellScreens();
         tabs->addTab(ekranBalancer, tr("Balancer"));
         tabs->addTab(ekranVoltage, tr("Voltage"));
     } else if (!perCellData && tabs->count() == 4) {
@@ -552,6 +580,7 @@ void MainDialog::updateScreens()
     ekranData->updateData(data);
     ekranGraph->updateData(data, &charger->samples());
     if (data.flag5 == 'B') {
+        createCellScreens();
         ekranBalancer->updateData(data);
         ekranVoltage->updateData(data);
     }
@@ -660,8 +689,10 @@ void MainDialog::showLinkBack()
 void MainDialog::setReadOutsStale(bool stale)
 {
     const QList<QWidget *> screens {ekranData, ekranGraph, ekranBalancer, ekranVoltage};
-    for (QWidget *screen : screens)
-        StaleLook::apply(screen, stale);
+    for (QWidget *screen : screens) {
+        if (screen)
+            StaleLook::apply(screen, stale);
+    }
 }
 
 void MainDialog::onStop()
@@ -769,10 +800,9 @@ void MainDialog::notifyIfAway(const QString &title, const QString &text)
 {
     if (!isVisible() || isActiveWindow())
         return;
-    // The session bus is looked up at the first notification, not at start-up.
-    if (!notifier)
-        notifier = new DesktopNotifier(QDBusConnection::sessionBus(), this);
-    notifier->notify(title, text);
+    // The module, and the session bus with it, is loaded at the first notification.
+    if (Notifier *notifier = extras.notifier())
+        notifier->notify(title, text);
 }
 
 void MainDialog::onPlayUserMP3()

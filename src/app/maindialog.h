@@ -2,6 +2,7 @@
 #define MAINDIALOG_H
 
 #include "chargercore.h"
+#include "extrasmodule.h"
 #include "portfailure.h"
 #include "recordingreplay.h"
 #include "soundmodule.h"
@@ -16,7 +17,6 @@
 
 #include <limits>
 
-class DesktopNotifier;
 class EkranBalancer;
 class EkranData;
 class EkranGraph;
@@ -26,7 +26,6 @@ class QAction;
 class QActionGroup;
 class QMenu;
 class QMessageBox;
-class RecordingsWindow;
 
 namespace Ui {
 class MainForm;
@@ -55,7 +54,8 @@ public:
     ChargerCore &chargerCore() { return *charger; }
     bool isLargeWindow() const { return largeWindow; }
     QMessageBox *endOfProcessBox() const;
-    RecordingsWindow *recordingsWindow() const;
+    // The open Recordings window, or null.
+    QWidget *recordingsWindow() const;
     // The open boxes of alarms during a process: link lost, then guard limits.
     QList<QMessageBox *> alarmBoxes() const;
 
@@ -94,6 +94,8 @@ public slots:
     void exit_app();
     // Opens the window of past processes, or raises it when it is open.
     void showRecordings();
+    // Opens the Recordings window on files opened from outside (a file manager).
+    void showRecordingFiles(const QStringList &paths);
 
 private:
     void createActions();
@@ -102,6 +104,8 @@ private:
     void updateLinkActions();
     void createMenu();
     void createScreens();
+    void createCellScreens();
+    static void keepDesignedWidth(QWidget *screen);
     void connectCharger();
     void startPublishing();
     void stopPublishing();
@@ -160,8 +164,10 @@ private:
     bool largeWindow = false;
     QPointer<QMessageBox> messageBox;
     SoundModule sounds;
+    // The Recordings window and desktop notifications, loaded at their first use.
+    ExtrasModule extras;
     // A window of its own, not a child: it may stay open beside the monitor.
-    QPointer<RecordingsWindow> recordings;
+    QPointer<QWidget> recordings;
 
     // What the command line asked of this run; never stored.
     StartOptions start;
@@ -194,7 +200,6 @@ private:
 
     QPointer<QMessageBox> linkLostBox;
     QList<QPointer<QMessageBox>> guardBoxes;
-    DesktopNotifier *notifier = nullptr;
     // Publishing the charger over MQTT, when the settings ask for it.
     ChargerPublisher *publisher = nullptr;
 };

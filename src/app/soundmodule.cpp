@@ -1,6 +1,7 @@
 #include "soundmodule.h"
 
 #include "logcategories.h"
+#include "modulefolders.h"
 #include "soundplayer.h"
 
 #include <QDir>
@@ -20,9 +21,7 @@ QString SoundModule::fileName()
 
 QStringList SoundModule::folders(const QString &programDir)
 {
-    // Installed, the module lies in the package's private library folder, found
-    // relative to the program so that any install prefix works.
-    return {programDir, programDir + QStringLiteral("/" TERVOX3_SOUND_MODULE_FROM_BIN)};
+    return ModuleFolders::of(programDir);
 }
 
 SoundPlayer *SoundModule::player()

@@ -40,3 +40,9 @@ bool DesktopNotifier::notify(const QString &title, const QString &text)
     // notification service, is never waited for.
     return bus.send(call);
 }
+
+// The session bus is looked up here, at the first notification, not at start-up.
+extern "C" Q_DECL_EXPORT Notifier *tervox3CreateNotifier()
+{
+    return new DesktopNotifier(QDBusConnection::sessionBus());
+}

@@ -1,6 +1,8 @@
 #ifndef DESKTOPNOTIFIER_H
 #define DESKTOPNOTIFIER_H
 
+#include "notifier.h"
+
 #include <QDBusConnection>
 #include <QObject>
 #include <QString>
@@ -9,7 +11,7 @@
 // for a user who is looking at another window. Each notification is sent without
 // waiting for the answer, so a slow or missing notification service never holds up
 // the window; without a bus or a service nothing happens.
-class DesktopNotifier : public QObject
+class DesktopNotifier : public QObject, public Notifier
 {
     Q_OBJECT
 
@@ -23,7 +25,7 @@ public:
     explicit DesktopNotifier(const QDBusConnection &bus, QObject *parent = nullptr);
 
     // False when there is no bus to send on.
-    bool notify(const QString &title, const QString &text);
+    bool notify(const QString &title, const QString &text) override;
 
 private:
     QDBusConnection bus;
