@@ -11,6 +11,7 @@ namespace {
 using PaintCheck::contains;
 using PaintCheck::countInRow;
 using PaintCheck::paintOnBlack;
+using PaintCheck::ShownOnPanel;
 
 const QRgb black = QColor(Qt::black).rgb();
 const QRgb axisGray = QColor(Qt::gray).rgb();
@@ -52,6 +53,9 @@ private slots:
     void valuesBeyondScale();
     void partialRepaintMatchesFullPaint_data();
     void partialRepaintMatchesFullPaint();
+    void repaintsOnlyAChangedChart();
+    void screenFollowsShapeChanges_data();
+    void screenFollowsShapeChanges();
 
 private:
     Tervox3Data lifeRecord;
@@ -231,6 +235,72 @@ void TestGraphView::partialRepaintMatchesFullPaint()
     const PaintCheck::PartPaints paints = PaintCheck::paintPart(view, part);
     QCOMPARE(paints.alone, paints.full);
     QVERIFY(contains(paints.alone, sampleGreen) || contains(paints.alone, axisGray));
+}
+
+// A line that leaves the drawn chart as it is paints nothing; a sample that the intake
+// adds after handing the line on, as it does, is on the screen once events are handled.
+void TestGraphView::repaintsOnlyAChangedChart()
+{
+    setGraphTime(QStringLiteral("15min"));
+    auto *view = new GraphView(nullptr);
+    ShownOnPanel shown(view, QSize(width, height));
+    QList<int> samples = repeated(192, 3000);
+    view->updateData(&samples, lifeRecord);
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.panel));
+    shown.onScreen();
+
+    shown.paints = 0;
+    view->updateData(&samples, lifeRecord);
+    shown.onScreen();
+    QCOMPARE(shown.paints, 0);
+
+    view->updateData(&samples, lifeRecord);
+    samples << 3400; // the newest sample, 35 px higher at the right edge
+    const QImage image = shown.onScreen();
+    QCOMPARE(shown.paints, 1);
+    QCOMPARE(image.pixel(width - 1, 40), sampleGreen);
+    QCOMPARE(image.pixel(width - 5, 40), black);
+}
+
+void TestGraphView::screenFollowsShapeChanges_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("resized") << "resized";
+    QTest::newRow("time window") << "time window";
+    QTest::newRow("cell type") << "cell type";
+}
+
+// After a change of shape the screen shows what a view made afresh draws.
+void TestGraphView::screenFollowsShapeChanges()
+{
+    QFETCH(QString, change);
+    setGraphTime(QStringLiteral("15min"));
+    auto *view = new GraphView(nullptr);
+    ShownOnPanel shown(view, QSize(width, height));
+    QList<int> samples = repeated(300, 3000) + repeated(300, 3300);
+    Tervox3Data record = lifeRecord;
+    view->updateData(&samples, record);
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.panel));
+    const QImage before = shown.onScreen();
+
+    if (change == QLatin1String("resized")) {
+        view->resize(width - 60, height - 20);
+    } else if (change == QLatin1String("time window")) {
+        setGraphTime(QStringLiteral("60min"));
+        view->loadTimeWindow();
+        view->update();
+    } else {
+        record.cellType = Tervox3Data::LiPo;
+        view->updateData(&samples, record);
+    }
+    const QImage after = shown.onScreen().copy(QRect(QPoint(), view->size()));
+
+    GraphView fresh(nullptr);
+    fresh.resize(view->size());
+    fresh.updateData(&samples, record);
+    const QImage expected = paintOnBlack(fresh);
+    QCOMPARE(after, expected);
+    QVERIFY(after != before.copy(QRect(QPoint(), view->size())));
 }
 
 QTEST_MAIN(TestGraphView)

@@ -25,6 +25,15 @@ public:
         QLine newestSample;        // at the right edge, not clamped to the scale
         QLine fullLine;            // charged cell, dotted
         QLine emptyLine;           // discharged cell, dotted
+
+        bool operator==(const Chart &other) const
+        {
+            return axis == other.axis && majorTicks == other.majorTicks
+                && minorTicks == other.minorTicks && hasSamples == other.hasSamples
+                && columns == other.columns && newestSample == other.newestSample
+                && fullLine == other.fullLine && emptyLine == other.emptyLine;
+        }
+        bool operator!=(const Chart &other) const { return !(*this == other); }
     };
 
     // Minutes shown for a "graph_time" setting: "15min" 16, "30min" 31, else 62.
