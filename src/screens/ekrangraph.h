@@ -1,12 +1,12 @@
 #ifndef EKRANGRAPH_H
 #define EKRANGRAPH_H
 
+#include "waitingrecord.h"
+
 #include <QHash>
 #include <QList>
 #include <QPixmap>
 #include <QWidget>
-
-class Tervox3Data;
 
 namespace Ui {
 class ekranGraph;
@@ -14,6 +14,7 @@ class ekranGraph;
 
 // The "Graph" tab: read-outs of the latest record around the chart of the mean
 // cell voltage, with an arrow for the voltage trend since the previous record.
+// Behind another tab it only notes the record, and shows the latest when shown.
 class EkranGraph : public QWidget
 {
     Q_OBJECT
@@ -39,12 +40,22 @@ public slots:
     // Shows the voltage per cell ("Vc") instead of the pack voltage ("V").
     void setJednaCela(bool jednaCela);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void showRecord(const Tervox3Data &data);
+    void showWaitingRecord();
+
     Ui::ekranGraph *ui;
     bool jednaCela;
     qint32 lastVoltage;                  // mV, pack voltage of the previous record
     qint32 lastCellVoltage;              // mV, its integer mean per cell
     QHash<QString, QPixmap> trendArrows; // by the path trendIcon() gives
+    QString trend;                       // the arrow of the latest record
+    QString shownTrend;                  // the arrow on the screen; none yet: the form's
+    const QList<int> *probki = nullptr;  // of the latest record, not owned
+    WaitingRecord waiting;
 };
 
 #endif // EKRANGRAPH_H
