@@ -1,3 +1,4 @@
+#include "chargercore.h"
 #include "graphview.h"
 #include "paintcheck.h"
 #include "settingskeys.h"
@@ -56,6 +57,8 @@ private slots:
     void repaintsOnlyAChangedChart();
     void screenFollowsShapeChanges_data();
     void screenFollowsShapeChanges();
+    void historyOfTheWidestWindowDrawsTheSame_data();
+    void historyOfTheWidestWindowDrawsTheSame();
 
 private:
     Tervox3Data lifeRecord;
@@ -301,6 +304,39 @@ void TestGraphView::screenFollowsShapeChanges()
     const QImage expected = paintOnBlack(fresh);
     QCOMPARE(after, expected);
     QVERIFY(after != before.copy(QRect(QPoint(), view->size())));
+}
+
+void TestGraphView::historyOfTheWidestWindowDrawsTheSame_data()
+{
+    QTest::addColumn<QString>("graphTime");
+    QTest::addColumn<int>("viewWidth");
+    for (const char *graphTime : {"15min", "30min", "60min"}) {
+        for (int viewWidth : {240, 333, 480}) {
+            QTest::addRow("%s, %d px", graphTime, viewWidth)
+                << QString::fromLatin1(graphTime) << viewWidth;
+        }
+    }
+}
+
+// The intake keeps only the newest samples of a long process; every time window
+// draws them as it draws the whole history.
+void TestGraphView::historyOfTheWidestWindowDrawsTheSame()
+{
+    QFETCH(QString, graphTime);
+    QFETCH(int, viewWidth);
+    setGraphTime(graphTime);
+    QList<int> history;
+    for (int k = 0; k < 3000; ++k)
+        history << 2300 + (k * 37) % 1400;
+    QList<int> kept = history.mid(history.size() - ChargerCore::SampleHistoryLength);
+
+    GraphView view(nullptr);
+    view.resize(viewWidth, height);
+    view.updateData(&history, lifeRecord);
+    const QImage whole = paintOnBlack(view);
+    view.updateData(&kept, lifeRecord, history.size() - kept.size());
+    QCOMPARE(paintOnBlack(view), whole);
+    QVERIFY(contains(whole, sampleGreen));
 }
 
 QTEST_MAIN(TestGraphView)

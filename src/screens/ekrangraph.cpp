@@ -73,13 +73,14 @@ QString EkranGraph::energy(qint32 milliampHours)
     return QStringLiteral("%L1 Ah").arg(milliampHours / 1000.0, 5, 'f', decimals);
 }
 
-void EkranGraph::updateData(const Tervox3Data &data, const QList<int> *probki)
+void EkranGraph::updateData(const Tervox3Data &data, const QList<int> *probki, int firstSample)
 {
     // Noted on every record, so the arrow compares with the record just before.
     trend = trendIcon(lastVoltage, data.voltage);
     lastVoltage = data.voltage;
     lastCellVoltage = ReadoutFormat::meanCellMillivolts(data.voltage, data.cellCount);
     this->probki = probki;
+    this->firstSample = firstSample;
     if (!waiting.holdWhileHidden(*this, data))
         showRecord(data);
 }
@@ -112,7 +113,7 @@ void EkranGraph::showRecord(const Tervox3Data &data)
     ui->graphEnergy->setText(energy(data.energy));
     ui->graphTime->setText(ReadoutFormat::time(data.hour, data.minute, data.second));
     ui->graphLabel->setText(secondaryValues(data));
-    ui->graphView->updateData(probki, data);
+    ui->graphView->updateData(probki, data, firstSample);
 }
 
 void EkranGraph::setJednaCela(bool jednaCela)

@@ -35,8 +35,9 @@ public:
     static QString energy(qint32 milliampHours);
 
 public slots:
-    // probki (the sample list, not owned) may be null.
-    void updateData(const Tervox3Data &data, const QList<int> *probki);
+    // probki (the sample list, not owned) may be null; firstSample: how many samples
+    // of the process it no longer holds.
+    void updateData(const Tervox3Data &data, const QList<int> *probki, int firstSample = 0);
     // Shows the voltage per cell ("Vc") instead of the pack voltage ("V").
     void setJednaCela(bool jednaCela);
 
@@ -55,6 +56,7 @@ private:
     QString trend;                       // the arrow of the latest record
     QString shownTrend;                  // the arrow on the screen; none yet: the form's
     const QList<int> *probki = nullptr;  // of the latest record, not owned
+    int firstSample = 0;
     WaitingRecord waiting;
 };
 

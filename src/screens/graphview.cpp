@@ -60,10 +60,11 @@ void GraphView::loadTimeWindow()
         settings.value(SettingsKeys::graphTime, SettingsKeys::graphTimeDefault).toString());
 }
 
-void GraphView::updateData(const QList<int> *probki, const Tervox3Data &data)
+void GraphView::updateData(const QList<int> *probki, const Tervox3Data &data, int firstSample)
 {
     this->probki = probki;
     cellType = data.cellType;
+    this->firstSample = firstSample;
     // The intake adds the line's sample after the screens have had the line: the chart
     // is looked at when that is done. Queued at normal priority, this comes before the
     // paint of the window that the line's read-outs asked for, which then paints the
@@ -85,7 +86,8 @@ void GraphView::repaintIfChanged()
 bool GraphView::refreshPicture()
 {
     // The whole widget, not the exposed part: a partial repaint must draw the same chart.
-    const GraphGeometry::Chart chart = GraphGeometry::chart(size(), timeWindow, probki, cellType);
+    const GraphGeometry::Chart chart
+        = GraphGeometry::chart(size(), timeWindow, probki, cellType, firstSample);
     if (!picture.isStale() && chart == drawnChart)
         return false;
     drawnChart = chart;

@@ -27,8 +27,9 @@ public:
 
 public slots:
     // Keeps the list pointer (not owned, may be null) and the record's cell type; the
-    // chart is repainted as soon as the caller is done, if it changed.
-    void updateData(const QList<int> *probki, const Tervox3Data &data);
+    // chart is repainted as soon as the caller is done, if it changed. firstSample:
+    // how many samples of the process the list no longer holds.
+    void updateData(const QList<int> *probki, const Tervox3Data &data, int firstSample = 0);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -43,6 +44,7 @@ private:
     const QList<int> *probki;
     qint32 timeWindow; // minutes
     qint32 cellType;
+    int firstSample = 0;
     PanelPicture picture;
     GraphGeometry::Chart drawnChart;
     bool repaintQueued = false;
