@@ -3,9 +3,16 @@
 // line on each tab (the event loop paints what the line made dirty), and one paint
 // of the graph with a long history. The window has the application's style sheet
 // and font. Run: QT_QPA_PLATFORM=offscreen build/bench/bench_pipeline
+//
+// With --per-line it measures instead what each received line costs the running
+// monitor, per tab, against a bare label (perlinerun.h), on the X display of DISPLAY:
+//   build/bench/bench_pipeline --per-line [--lines N] [--rounds R] [--before PROGRAM]
+// PROGRAM is this benchmark built from an earlier state of the monitor; both are run
+// in turn and printed side by side.
 #include "appstartup.h"
 #include "graphview.h"
 #include "maindialog.h"
+#include "perlinerun.h"
 #include "settingskeys.h"
 #include "tervox3data.h"
 #include "testsupport.h"
@@ -323,5 +330,58 @@ void BenchPipeline::graphPaint()
     }
 }
 
-QTEST_MAIN(BenchPipeline)
+namespace {
+
+int perLine(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    const auto option = [&](const char *name, const QString &fallback) {
+        const int at = arguments.indexOf(QLatin1String(name));
+        return at > 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : fallback;
+    };
+    QVector<PerLine::Run::Build> builds {
+        {QStringLiteral("this"), QCoreApplication::applicationFilePath()}};
+    const QString before = option("--before", QString());
+    if (!before.isEmpty())
+        builds.prepend({QStringLiteral("before"), before});
+    const int lines = option("--lines", QStringLiteral("5000")).toInt();
+    const int rounds = option("--rounds", QStringLiteral("5")).toInt();
+    if (lines < PerLine::fullFrom + 100 || rounds < 1)
+        qFatal("--lines must be at least %d, --rounds at least 1", PerLine::fullFrom + 100);
+    return PerLine::Run(builds, lines, rounds).exec();
+}
+
+// The program under test of --per-line, started by it: --line-child SCREEN PORT LINES.
+int lineChild(int argc, char **argv)
+{
+    if (argc < 5)
+        qFatal("--line-child SCREEN PORT LINES");
+    const int screen = PerLine::screenNames.indexOf(QLatin1String(argv[2]));
+    const QString port = QString::fromLocal8Bit(argv[3]);
+    const int lines = QByteArray(argv[4]).toInt();
+    if (screen < 0)
+        qFatal("unknown screen %s", argv[2]);
+    if (PerLine::Screen(screen) == PerLine::Screen::Floor)
+        return PerLine::runFloor(argc, argv, port, lines);
+    return PerLine::runMonitor(argc, argv, PerLine::Screen(screen), port, lines);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (mode == "--per-line")
+        return perLine(argc, argv);
+    if (mode == "--line-child")
+        return lineChild(argc, argv);
+    if (mode == "--sample-list")
+        return PerLine::runSampleList(argc, argv, argc > 2 ? QByteArray(argv[2]).toInt() : 20000);
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    BenchPipeline bench;
+    return QTest::qExec(&bench, argc, argv);
+}
+
 #include "bench_pipeline.moc"

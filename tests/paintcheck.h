@@ -2,7 +2,12 @@
 #define PAINTCHECK_H
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QRect>
 #include <QRegion>
 #include <QWidget>
@@ -66,6 +71,50 @@ inline PartPaints paintPart(QWidget &widget, const QRect &part)
     const QImage full = paintOnBlack(widget);
     return {full.copy(part), paintOnBlack(widget, part).copy(part)};
 }
+
+// A painting view shown on a black panel, as its screen shows it, with the paints it
+// gets counted.
+class ShownOnPanel : public QObject
+{
+public:
+    ShownOnPanel(QWidget *view, const QSize &size)
+        : view(view)
+    {
+        panel.setObjectName(QStringLiteral("panel"));
+        panel.setStyleSheet(QStringLiteral("QWidget#panel { background: black; }"));
+        panel.resize(size);
+        view->setParent(&panel);
+        view->setGeometry(QRect(QPoint(), size));
+        view->installEventFilter(this);
+        panel.show();
+    }
+
+    // What the screen shows once the events pending are handled: a paint asked for
+    // while they are handled comes a round later.
+    QImage onScreen()
+    {
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(panel.winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    int paints = 0;
+    QWidget panel;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == view && event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+
+private:
+    QWidget *view;
+};
 
 } // namespace PaintCheck
 

@@ -66,6 +66,7 @@ private slots:
     void paintsCurrentRecordContents();
     void partialRepaintMatchesFullPaint_data();
     void partialRepaintMatchesFullPaint();
+    void repaintsOnlyAChangedChart();
 
 private:
     QScopedPointer<BalancerWiev> view;
@@ -220,6 +221,31 @@ void TestBalancerWiev::partialRepaintMatchesFullPaint()
     const PaintCheck::PartPaints paints = PaintCheck::paintPart(*view, part);
     QVERIFY(!allBlack(paints.full));
     QCOMPARE(paints.alone, paints.full);
+}
+
+// A line that leaves the bars as they are paints nothing; one that moves a bar is on
+// the screen at once, as a view made afresh draws it.
+void TestBalancerWiev::repaintsOnlyAChangedChart()
+{
+    auto *shownView = new BalancerWiev(nullptr);
+    PaintCheck::ShownOnPanel shown(shownView, QSize(width, height));
+    Tervox3Data data = balancerRecord({3345, 3340, 3341, 3343});
+    shownView->updateData(data);
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.panel));
+    shown.onScreen();
+
+    shown.paints = 0;
+    data.voltage += 1; // no part of the chart
+    shownView->updateData(data);
+    shown.onScreen();
+    QCOMPARE(shown.paints, 0);
+
+    data.cellVoltage[0] = 3390;
+    shownView->updateData(data);
+    const QImage image = shown.onScreen();
+    QCOMPARE(shown.paints, 1);
+    view->updateData(data);
+    QCOMPARE(image, paintOnBlack(*view));
 }
 
 QTEST_MAIN(TestBalancerWiev)

@@ -85,6 +85,7 @@ private slots:
     void guardStopAnsweredAtOnce();
     void endMarkers_data();
     void endMarkers();
+    void samplesKeepTheWidestGraphWindow();
     void silence_data();
     void silence();
     void hangUpAndReopen();
@@ -261,6 +262,27 @@ void TestChargerCore::endMarkers()
     QCOMPARE(
         observer.events.mid(observer.events.size() - 2), QStringList({"started 10", "line 10"}));
     QCOMPARE(core.samples(), QList<int>({3342}));
+}
+
+// A process of hours keeps as many samples as the widest graph shows, the newest.
+void TestChargerCore::samplesKeepTheWidestGraphWindow()
+{
+    ChargerCore core(dir->path());
+    const int lines = ChargerCore::SampleHistoryLength + 50;
+    for (int k = 0; k < lines; ++k) {
+        // Pack voltages 4 mV apart: the mean cell voltage counts up by one per line.
+        core.takeLine(StatusLines::line(QStringLiteral("#04C07____B1"), k * 5, 12000 + 4 * k,
+            {3000, 3000, 3000, 3000}));
+    }
+    QCOMPARE(core.samples().size(), ChargerCore::SampleHistoryLength);
+    QCOMPARE(core.samples().first(), 3000 + 50);
+    QCOMPARE(core.samples().last(), 3000 + lines - 1);
+    QCOMPARE(core.firstSampleNumber(), 50);
+
+    // A new process starts from none.
+    core.takeLine(StatusLines::discharge(0));
+    QCOMPARE(core.samples(), QList<int>({13364 / 4}));
+    QCOMPARE(core.firstSampleNumber(), 0);
 }
 
 void TestChargerCore::silence_data()

@@ -1,7 +1,10 @@
+#include "chargercore.h"
 #include "graphgeometry.h"
 #include "tervox3data.h"
 
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,6 +33,7 @@ private slots:
     void workedExample();
     void capacity_data();
     void capacity();
+    void widestCapacityIsTheSampleHistory();
     void noSamples_data();
     void noSamples();
     void oneSample();
@@ -187,6 +191,18 @@ void TestGraphGeometry::narrowWidgetTerminates()
     // Less than a pixel per 10 minutes: one major tick per pixel column.
     const GraphGeometry::Chart chart = GraphGeometry::chart(QSize(3, 40), 62, nullptr, 0);
     QCOMPARE(xs(chart.majorTicks), QVector<int>({2, 1, 0}));
+}
+
+// The intake keeps as many samples as any width and time window can draw, no more.
+void TestGraphGeometry::widestCapacityIsTheSampleHistory()
+{
+    int widest = 0;
+    for (const char *graphTime : {"15min", "30min", "60min"}) {
+        const int minutes = GraphGeometry::timeWindowMinutes(QLatin1String(graphTime));
+        for (int width = 1; width <= 4000; ++width)
+            widest = std::max(widest, GraphGeometry::sampleCapacity(width, minutes));
+    }
+    QCOMPARE(widest, ChargerCore::SampleHistoryLength);
 }
 
 QTEST_GUILESS_MAIN(TestGraphGeometry)

@@ -1,3 +1,4 @@
+#include "chargercore.h"
 #include "graphview.h"
 #include "paintcheck.h"
 #include "settingskeys.h"
@@ -11,6 +12,7 @@ namespace {
 using PaintCheck::contains;
 using PaintCheck::countInRow;
 using PaintCheck::paintOnBlack;
+using PaintCheck::ShownOnPanel;
 
 const QRgb black = QColor(Qt::black).rgb();
 const QRgb axisGray = QColor(Qt::gray).rgb();
@@ -52,6 +54,11 @@ private slots:
     void valuesBeyondScale();
     void partialRepaintMatchesFullPaint_data();
     void partialRepaintMatchesFullPaint();
+    void repaintsOnlyAChangedChart();
+    void screenFollowsShapeChanges_data();
+    void screenFollowsShapeChanges();
+    void historyOfTheWidestWindowDrawsTheSame_data();
+    void historyOfTheWidestWindowDrawsTheSame();
 
 private:
     Tervox3Data lifeRecord;
@@ -231,6 +238,105 @@ void TestGraphView::partialRepaintMatchesFullPaint()
     const PaintCheck::PartPaints paints = PaintCheck::paintPart(view, part);
     QCOMPARE(paints.alone, paints.full);
     QVERIFY(contains(paints.alone, sampleGreen) || contains(paints.alone, axisGray));
+}
+
+// A line that leaves the drawn chart as it is paints nothing; a sample that the intake
+// adds after handing the line on, as it does, is on the screen once events are handled.
+void TestGraphView::repaintsOnlyAChangedChart()
+{
+    setGraphTime(QStringLiteral("15min"));
+    auto *view = new GraphView(nullptr);
+    ShownOnPanel shown(view, QSize(width, height));
+    QList<int> samples = repeated(192, 3000);
+    view->updateData(&samples, lifeRecord);
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.panel));
+    shown.onScreen();
+
+    shown.paints = 0;
+    view->updateData(&samples, lifeRecord);
+    shown.onScreen();
+    QCOMPARE(shown.paints, 0);
+
+    view->updateData(&samples, lifeRecord);
+    samples << 3400; // the newest sample, 35 px higher at the right edge
+    const QImage image = shown.onScreen();
+    QCOMPARE(shown.paints, 1);
+    QCOMPARE(image.pixel(width - 1, 40), sampleGreen);
+    QCOMPARE(image.pixel(width - 5, 40), black);
+}
+
+void TestGraphView::screenFollowsShapeChanges_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("resized") << "resized";
+    QTest::newRow("time window") << "time window";
+    QTest::newRow("cell type") << "cell type";
+}
+
+// After a change of shape the screen shows what a view made afresh draws.
+void TestGraphView::screenFollowsShapeChanges()
+{
+    QFETCH(QString, change);
+    setGraphTime(QStringLiteral("15min"));
+    auto *view = new GraphView(nullptr);
+    ShownOnPanel shown(view, QSize(width, height));
+    QList<int> samples = repeated(300, 3000) + repeated(300, 3300);
+    Tervox3Data record = lifeRecord;
+    view->updateData(&samples, record);
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.panel));
+    const QImage before = shown.onScreen();
+
+    if (change == QLatin1String("resized")) {
+        view->resize(width - 60, height - 20);
+    } else if (change == QLatin1String("time window")) {
+        setGraphTime(QStringLiteral("60min"));
+        view->loadTimeWindow();
+        view->update();
+    } else {
+        record.cellType = Tervox3Data::LiPo;
+        view->updateData(&samples, record);
+    }
+    const QImage after = shown.onScreen().copy(QRect(QPoint(), view->size()));
+
+    GraphView fresh(nullptr);
+    fresh.resize(view->size());
+    fresh.updateData(&samples, record);
+    const QImage expected = paintOnBlack(fresh);
+    QCOMPARE(after, expected);
+    QVERIFY(after != before.copy(QRect(QPoint(), view->size())));
+}
+
+void TestGraphView::historyOfTheWidestWindowDrawsTheSame_data()
+{
+    QTest::addColumn<QString>("graphTime");
+    QTest::addColumn<int>("viewWidth");
+    for (const char *graphTime : {"15min", "30min", "60min"}) {
+        for (int viewWidth : {240, 333, 480}) {
+            QTest::addRow("%s, %d px", graphTime, viewWidth)
+                << QString::fromLatin1(graphTime) << viewWidth;
+        }
+    }
+}
+
+// The intake keeps only the newest samples of a long process; every time window
+// draws them as it draws the whole history.
+void TestGraphView::historyOfTheWidestWindowDrawsTheSame()
+{
+    QFETCH(QString, graphTime);
+    QFETCH(int, viewWidth);
+    setGraphTime(graphTime);
+    QList<int> history;
+    for (int k = 0; k < 3000; ++k)
+        history << 2300 + (k * 37) % 1400;
+    QList<int> kept = history.mid(history.size() - ChargerCore::SampleHistoryLength);
+
+    GraphView view(nullptr);
+    view.resize(viewWidth, height);
+    view.updateData(&history, lifeRecord);
+    const QImage whole = paintOnBlack(view);
+    view.updateData(&kept, lifeRecord, history.size() - kept.size());
+    QCOMPARE(paintOnBlack(view), whole);
+    QVERIFY(contains(whole, sampleGreen));
 }
 
 QTEST_MAIN(TestGraphView)

@@ -2,6 +2,7 @@
 #include "dialogguards.h"
 #include "elidedlabel.h"
 #include "maindialog.h"
+#include "readoutformat.h"
 #include "recordingswindow.h"
 #include "settingskeys.h"
 #include "statuslines.h"
@@ -91,6 +92,8 @@ private slots:
     void equalTimeContinuesProcess();
     void failedLineChangesNothing();
     void samplesFollowTheScreens();
+    void hiddenTabShowsTheLatestRecordWhenChosen_data();
+    void hiddenTabShowsTheLatestRecordWhenChosen();
     void lineWithoutCellsAddsNoSample();
     void exitQuestionNoKeepsWindow();
     void guardsMenuOpensGuardsDialog();
@@ -295,6 +298,44 @@ void TestMainDialog::nextParsedLineClosesBoxAndStartsProcess()
     QCOMPARE(currentTab(window), 0);
     // The history starts afresh with the new process.
     QCOMPARE(window.sampleHistory(), QList<int> {3342});
+}
+
+void TestMainDialog::hiddenTabShowsTheLatestRecordWhenChosen_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("latest"); // its text for the last line
+    QTest::newRow("Data") << 0 << "dataTime" << "00:00:10";
+    QTest::newRow("Graph") << 1 << "graphTime" << "00:00:10";
+    QTest::newRow("Balancer") << 2 << "balancerVoltageDelta" << "10 mV";
+    QTest::newRow("Voltage") << 3 << "voltageVol0" << ReadoutFormat::cellReadout(1, 3350);
+}
+
+// A screen behind another tab skips its read-outs, and shows the latest record the
+// moment its tab is chosen.
+void TestMainDialog::hiddenTabShowsTheLatestRecordWhenChosen()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, label);
+    QFETCH(QString, latest);
+    MainDialog window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("mainTabWidget"));
+    const QString header = QStringLiteral("#04B07____B1");
+    feed(window, StatusLines::line(header, 0, 13369, {3345, 3340, 3341, 3343}));
+    tabs->setCurrentIndex(tab == 0 ? 1 : 0);
+    feed(window, StatusLines::line(header, 5, 13380, {3345, 3340, 3341, 3343}));
+    feed(window, StatusLines::line(header, 10, 13374, {3350, 3340, 3341, 3343}));
+    QVERIFY(labelText(window, qPrintable(label)) != latest);
+
+    tabs->setCurrentIndex(tab);
+    QCOMPARE(labelText(window, qPrintable(label)), latest);
+    // The trend compares the last line with the one before, not with the last shown.
+    const auto *arrow = window.findChild<QLabel *>(QStringLiteral("graphVoltageDelta"));
+    if (tab == 1)
+        QCOMPARE(arrow->pixmap(Qt::ReturnByValue).toImage(),
+            QPixmap(QStringLiteral(":/icons/wdol.png")).toImage());
 }
 
 void TestMainDialog::repeatedEndMarkersReplaceTheBox()

@@ -578,7 +578,7 @@ void MainDialog::updateScreens()
 {
     const Tervox3Data &data = charger->record();
     ekranData->updateData(data);
-    ekranGraph->updateData(data, &charger->samples());
+    ekranGraph->updateData(data, &charger->samples(), charger->firstSampleNumber());
     if (data.flag5 == 'B') {
         createCellScreens();
         ekranBalancer->updateData(data);

@@ -114,8 +114,13 @@ void ChargerCore::takeLine(const QString &line)
     }
 
     // After the news: a graph shows the history up to the previous line.
-    if (m_data.cellCount > 0)
+    if (m_data.cellCount > 0) {
         m_samples.append(m_data.voltage / m_data.cellCount);
+        if (m_samples.size() > SampleHistoryLength) {
+            m_samples.removeFirst();
+            ++m_firstSample;
+        }
+    }
 }
 
 void ChargerCore::announceEnd()
@@ -132,6 +137,7 @@ void ChargerCore::startProcess()
 {
     m_newProcess = false;
     m_samples.clear();
+    m_firstSample = 0;
     m_summary.reset();
     // A replayed recording is a record of the past: never guarded, never recorded again.
     const bool live = m_link->isLive() && !replay().isActive();
@@ -254,6 +260,7 @@ void ChargerCore::startDemo(const QString &fileName)
 {
     m_newProcess = true;
     m_samples.clear();
+    m_firstSample = 0;
     m_demo->start(fileName);
 }
 
@@ -286,9 +293,10 @@ void ChargerCore::stopReplay()
 
 ChargerCore::Intake ChargerCore::takeIntake()
 {
-    Intake taken {m_data, m_samples, m_newProcess, m_summary};
+    Intake taken {m_data, m_samples, m_firstSample, m_newProcess, m_summary};
     m_data = Tervox3Data();
     m_samples.clear();
+    m_firstSample = 0;
     m_newProcess = true;
     m_summary.reset();
     return taken;
@@ -298,6 +306,7 @@ void ChargerCore::restoreIntake(const Intake &intake)
 {
     m_data = intake.data;
     m_samples = intake.samples;
+    m_firstSample = intake.firstSample;
     m_newProcess = intake.newProcess;
     m_summary = intake.summary;
 }

@@ -34,6 +34,9 @@ public:
 
     // How often at most a recording that grows is announced (recordingsChanged).
     static constexpr int RecordingNoticeIntervalMs = 5000;
+    // Samples kept: as many as the widest graph window shows, 62 minutes of lines 5 s
+    // apart. Older ones are off every graph, and a long process would pile them up.
+    static constexpr int SampleHistoryLength = 62 * 12;
 
     explicit ChargerCore(const QString &recordingsFolder = ProcessRecorder::defaultFolder(),
         QObject *parent = nullptr);
@@ -46,9 +49,12 @@ public:
     const RecordingReplay &replay() const;
 
     const Tervox3Data &record() const { return m_data; }
-    // Mean cell voltage (mV) of every line of the running process with cells, up to
-    // the line before the last one handed out by recordUpdated.
+    // Mean cell voltage (mV) of the lines of the running process with cells, up to
+    // the line before the last one handed out by recordUpdated: the newest
+    // SampleHistoryLength of them.
     const QList<int> &samples() const { return m_samples; }
+    // How many samples of the running process came before the first one kept.
+    int firstSampleNumber() const { return m_firstSample; }
     const ProcessSummary &summary() const { return m_summary; }
     const ProcessGuard &guard() const { return m_guard; }
     void setGuardLimits(const ProcessGuard::Limits &limits) { m_guard.setLimits(limits); }
@@ -106,6 +112,7 @@ private:
     {
         Tervox3Data data;
         QList<int> samples;
+        int firstSample = 0;
         bool newProcess = true;
         ProcessSummary summary;
     };
@@ -130,6 +137,7 @@ private:
 
     Tervox3Data m_data;
     QList<int> m_samples;
+    int m_firstSample = 0;
     bool m_newProcess = true;
     ProcessSummary m_summary;
     Intake m_savedIntake;

@@ -27,6 +27,13 @@ public:
         bool cut = false; // the bar leaves the chart: a red mark at the cut edge
         QLine cutMark;
         QLine level; // balancing level, between the two balance-area lines
+
+        bool operator==(const Cell &other) const
+        {
+            return number == other.number && colour == other.colour
+                && numberBaseline == other.numberBaseline && bar == other.bar && cut == other.cut
+                && cutMark == other.cutMark && level == other.level;
+        }
     };
 
     struct Chart
@@ -37,6 +44,14 @@ public:
         QLine balanceFull;   // 100 % balancing level
         QLine balanceEmpty;  // 0 %
         QVector<Cell> cells; // empty: draw nothing
+
+        bool operator==(const Chart &other) const
+        {
+            return meanLine == other.meanLine && upperGuide == other.upperGuide
+                && lowerGuide == other.lowerGuide && balanceFull == other.balanceFull
+                && balanceEmpty == other.balanceEmpty && cells == other.cells;
+        }
+        bool operator!=(const Chart &other) const { return !(*this == other); }
     };
 
     static constexpr int chartTop = 28; // px; the cell numbers sit above it

@@ -1,8 +1,8 @@
 #include "balancerwiev.h"
 
-#include "balancergeometry.h"
 #include "tervox3data.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -32,31 +32,10 @@ void drawCell(QPainter &painter, const BalancerGeometry::Cell &cell)
     }
 }
 
-} // namespace
-
-BalancerWiev::BalancerWiev(QWidget *parent)
-    : QWidget(parent)
-    , data(nullptr)
+void drawChart(QPainter &painter, const BalancerGeometry::Chart &chart)
 {
-}
-
-void BalancerWiev::updateData(const Tervox3Data &data)
-{
-    this->data = &data;
-    update();
-}
-
-void BalancerWiev::paintEvent(QPaintEvent *event)
-{
-    QWidget::paintEvent(event);
-    if (!data)
-        return;
-    // The whole widget, not the exposed part: a partial repaint must draw the same chart.
-    const BalancerGeometry::Chart chart = BalancerGeometry::chart(size(), *data);
     if (chart.cells.isEmpty())
         return;
-
-    QPainter painter(this);
     painter.setPen(QPen(Qt::lightGray, meanPenWidth, Qt::DotLine));
     painter.drawLine(chart.meanLine);
     painter.setPen(QPen(Qt::lightGray));
@@ -71,4 +50,49 @@ void BalancerWiev::paintEvent(QPaintEvent *event)
     painter.setPen(QPen(Qt::red, markPenWidth));
     for (const BalancerGeometry::Cell &cell : chart.cells)
         painter.drawLine(cell.level);
+}
+
+} // namespace
+
+BalancerWiev::BalancerWiev(QWidget *parent)
+    : QWidget(parent)
+    , data(nullptr)
+    , picture(*this)
+{
+}
+
+void BalancerWiev::updateData(const Tervox3Data &data)
+{
+    this->data = &data;
+    // A hidden view draws its picture at its next paint.
+    if (isVisible() && refreshPicture())
+        update();
+}
+
+bool BalancerWiev::refreshPicture()
+{
+    // The whole widget, not the exposed part: a partial repaint must draw the same chart.
+    const BalancerGeometry::Chart chart
+        = data ? BalancerGeometry::chart(size(), *data) : BalancerGeometry::Chart();
+    if (!picture.isStale() && chart == drawnChart)
+        return false;
+    drawnChart = chart;
+    picture.redraw([&chart](QPainter &painter) { drawChart(painter, chart); });
+    return true;
+}
+
+void BalancerWiev::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    refreshPicture();
+    QPainter painter(this);
+    picture.paint(painter, event->rect());
+}
+
+void BalancerWiev::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange
+        || event->type() == QEvent::FontChange || event->type() == QEvent::ParentChange)
+        picture.invalidate();
 }

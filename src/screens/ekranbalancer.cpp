@@ -31,10 +31,23 @@ EkranBalancer::~EkranBalancer()
 
 void EkranBalancer::updateData(const Tervox3Data &data)
 {
+    if (!waiting.holdWhileHidden(*this, data))
+        showRecord(data, data);
+}
+
+void EkranBalancer::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (const Tervox3Data *data = waiting.take())
+        showRecord(*data, waiting.source());
+}
+
+void EkranBalancer::showRecord(const Tervox3Data &data, const Tervox3Data &chartRecord)
+{
     ui->balancerVoltage->setText(ReadoutFormat::volts(meanCellVolts(data)));
     ui->balancerVoltageMin->setText(ReadoutFormat::volts(data.minCellVoltage / 1000.0));
     ui->balancerVoltageMax->setText(ReadoutFormat::volts(data.maxCellVoltage / 1000.0));
     ui->balancerVoltageDelta->setText(
         tr("%L1 mV").arg(qint64(data.maxCellVoltage) - data.minCellVoltage));
-    ui->balancerView->updateData(data);
+    ui->balancerView->updateData(chartRecord);
 }

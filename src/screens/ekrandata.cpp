@@ -21,6 +21,26 @@ EkranData::~EkranData()
 
 void EkranData::updateData(const Tervox3Data &data)
 {
+    lastVoltage = data.voltage;
+    lastCellVoltage = ReadoutFormat::meanCellMillivolts(data.voltage, data.cellCount);
+    if (!waiting.holdWhileHidden(*this, data))
+        showRecord(data);
+}
+
+void EkranData::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    showWaitingRecord();
+}
+
+void EkranData::showWaitingRecord()
+{
+    if (const Tervox3Data *data = waiting.take())
+        showRecord(*data);
+}
+
+void EkranData::showRecord(const Tervox3Data &data)
+{
     ui->dataType->setText(ReadoutFormat::cellsAndType(data.cellCount, data.cellType));
     ui->dataMode->setText(ReadoutFormat::mode(data.mode));
     const double cellVolts = ReadoutFormat::meanCellVolts(data.voltage, data.cellCount);
@@ -39,12 +59,12 @@ void EkranData::updateData(const Tervox3Data &data)
         ui->dataBalancer->setText(ReadoutFormat::dashes());
         ui->dataBalancerPower->setText(QString());
     }
-    lastVoltage = data.voltage;
-    lastCellVoltage = ReadoutFormat::meanCellMillivolts(data.voltage, data.cellCount);
 }
 
 void EkranData::setJednaCela(bool jednaCela)
 {
+    // The record waiting is shown as it came, before the switch.
+    showWaitingRecord();
     this->jednaCela = jednaCela;
     ui->dataVoltage->setText(jednaCela ? ReadoutFormat::cellVoltage(lastCellVoltage / 1000.0)
                                        : ReadoutFormat::packVoltage(lastVoltage));

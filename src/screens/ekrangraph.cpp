@@ -73,7 +73,31 @@ QString EkranGraph::energy(qint32 milliampHours)
     return QStringLiteral("%L1 Ah").arg(milliampHours / 1000.0, 5, 'f', decimals);
 }
 
-void EkranGraph::updateData(const Tervox3Data &data, const QList<int> *probki)
+void EkranGraph::updateData(const Tervox3Data &data, const QList<int> *probki, int firstSample)
+{
+    // Noted on every record, so the arrow compares with the record just before.
+    trend = trendIcon(lastVoltage, data.voltage);
+    lastVoltage = data.voltage;
+    lastCellVoltage = ReadoutFormat::meanCellMillivolts(data.voltage, data.cellCount);
+    this->probki = probki;
+    this->firstSample = firstSample;
+    if (!waiting.holdWhileHidden(*this, data))
+        showRecord(data);
+}
+
+void EkranGraph::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    showWaitingRecord();
+}
+
+void EkranGraph::showWaitingRecord()
+{
+    if (const Tervox3Data *data = waiting.take())
+        showRecord(*data);
+}
+
+void EkranGraph::showRecord(const Tervox3Data &data)
 {
     ui->graphType->setText(ReadoutFormat::cellsAndType(data.cellCount, data.cellType));
     ui->graphMode->setText(ReadoutFormat::mode(data.mode));
@@ -81,17 +105,21 @@ void EkranGraph::updateData(const Tervox3Data &data, const QList<int> *probki)
             ? ReadoutFormat::cellVoltage(ReadoutFormat::meanCellVolts(data.voltage, data.cellCount))
             : ReadoutFormat::packVoltage(data.voltage));
     ui->graphCurrent->setText(ReadoutFormat::current(data.current, data.mode));
-    ui->graphVoltageDelta->setPixmap(trendArrows.value(trendIcon(lastVoltage, data.voltage)));
+    // A label repaints at every new picture, even the one it shows already.
+    if (trend != shownTrend) {
+        ui->graphVoltageDelta->setPixmap(trendArrows.value(trend));
+        shownTrend = trend;
+    }
     ui->graphEnergy->setText(energy(data.energy));
     ui->graphTime->setText(ReadoutFormat::time(data.hour, data.minute, data.second));
     ui->graphLabel->setText(secondaryValues(data));
-    lastVoltage = data.voltage;
-    lastCellVoltage = ReadoutFormat::meanCellMillivolts(data.voltage, data.cellCount);
-    ui->graphView->updateData(probki, data);
+    ui->graphView->updateData(probki, data, firstSample);
 }
 
 void EkranGraph::setJednaCela(bool jednaCela)
 {
+    // The record waiting is shown as it came, before the switch.
+    showWaitingRecord();
     this->jednaCela = jednaCela;
     ui->graphVoltage->setText(jednaCela ? ReadoutFormat::cellVoltage(lastCellVoltage / 1000.0)
                                         : ReadoutFormat::packVoltage(lastVoltage));

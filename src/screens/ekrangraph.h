@@ -1,12 +1,12 @@
 #ifndef EKRANGRAPH_H
 #define EKRANGRAPH_H
 
+#include "waitingrecord.h"
+
 #include <QHash>
 #include <QList>
 #include <QPixmap>
 #include <QWidget>
-
-class Tervox3Data;
 
 namespace Ui {
 class ekranGraph;
@@ -14,6 +14,7 @@ class ekranGraph;
 
 // The "Graph" tab: read-outs of the latest record around the chart of the mean
 // cell voltage, with an arrow for the voltage trend since the previous record.
+// Behind another tab it only notes the record, and shows the latest when shown.
 class EkranGraph : public QWidget
 {
     Q_OBJECT
@@ -34,17 +35,29 @@ public:
     static QString energy(qint32 milliampHours);
 
 public slots:
-    // probki (the sample list, not owned) may be null.
-    void updateData(const Tervox3Data &data, const QList<int> *probki);
+    // probki (the sample list, not owned) may be null; firstSample: how many samples
+    // of the process it no longer holds.
+    void updateData(const Tervox3Data &data, const QList<int> *probki, int firstSample = 0);
     // Shows the voltage per cell ("Vc") instead of the pack voltage ("V").
     void setJednaCela(bool jednaCela);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void showRecord(const Tervox3Data &data);
+    void showWaitingRecord();
+
     Ui::ekranGraph *ui;
     bool jednaCela;
     qint32 lastVoltage;                  // mV, pack voltage of the previous record
     qint32 lastCellVoltage;              // mV, its integer mean per cell
     QHash<QString, QPixmap> trendArrows; // by the path trendIcon() gives
+    QString trend;                       // the arrow of the latest record
+    QString shownTrend;                  // the arrow on the screen; none yet: the form's
+    const QList<int> *probki = nullptr;  // of the latest record, not owned
+    int firstSample = 0;
+    WaitingRecord waiting;
 };
 
 #endif // EKRANGRAPH_H

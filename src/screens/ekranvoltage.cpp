@@ -21,8 +21,19 @@ EkranVoltage::~EkranVoltage()
 
 void EkranVoltage::updateData(const Tervox3Data &data)
 {
+    if (waiting.holdWhileHidden(*this, data))
+        return;
     updateSummary(data);
     updateGrid(data);
+}
+
+void EkranVoltage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (const Tervox3Data *data = waiting.take()) {
+        updateSummary(*data);
+        updateGrid(*data);
+    }
 }
 
 void EkranVoltage::updateSummary(const Tervox3Data &data)

@@ -54,7 +54,7 @@ int GraphGeometry::capacityForStep(int width, float step)
 }
 
 GraphGeometry::Chart GraphGeometry::chart(
-    const QSize &size, int timeWindow, const QList<int> *samples, int cellType)
+    const QSize &size, int timeWindow, const QList<int> *samples, int cellType, int firstSample)
 {
     Chart chart;
     if (size.isEmpty() || timeWindow <= 0)
@@ -64,7 +64,7 @@ GraphGeometry::Chart GraphGeometry::chart(
     chart.axis = QLine(0, axisY(size), size.width(), axisY(size));
     addTicks(chart, size, step);
     if (samples && !samples->isEmpty())
-        addSamples(chart, size, step, *samples, cellType);
+        addSamples(chart, size, step, *samples, cellType, firstSample);
     return chart;
 }
 
@@ -81,8 +81,8 @@ void GraphGeometry::addTicks(Chart &chart, const QSize &size, float step)
     }
 }
 
-void GraphGeometry::addSamples(
-    Chart &chart, const QSize &size, float step, const QList<int> &samples, int cellType)
+void GraphGeometry::addSamples(Chart &chart, const QSize &size, float step,
+    const QList<int> &samples, int cellType, int firstSample)
 {
     const int top = Tervox3Data::graphTopVoltage(cellType);
     const int bottom = Tervox3Data::graphBottomVoltage(cellType);
@@ -96,14 +96,16 @@ void GraphGeometry::addSamples(
     // Samples per column: above 1 samples are skipped, below 1 they repeat.
     const float colStep = 120 / (step * 0.5f);
     const int capacity = capacityForStep(width, step);
-    const int n = samples.size();
-    const int start = capacity < n ? n - capacity : 0;
+    // Counted over the whole process: the single-precision steps from `start` on then
+    // pick the same samples whether or not the list has let its oldest go.
+    const int n = firstSample + samples.size();
+    const int start = std::max(capacity < n ? n - capacity : 0, firstSample);
     const int drawn = n - start;
 
     chart.hasSamples = true;
     float x = (width - 1) - columnWidth * drawn / colStep;
     for (float i = start; i < n; i += colStep, x += columnWidth) {
-        const int v = std::max(std::min(samples.at(int(i)), top), bottom);
+        const int v = std::max(std::min(samples.at(int(i) - firstSample), top), bottom);
         chart.columns.append(QLine(int(x), scale.y(v), int(x), columnEnd));
     }
     chart.newestSample = QLine(width - 1, scale.y(samples.last()), width - 1, columnEnd);

@@ -25,6 +25,15 @@ public:
         QLine newestSample;        // at the right edge, not clamped to the scale
         QLine fullLine;            // charged cell, dotted
         QLine emptyLine;           // discharged cell, dotted
+
+        bool operator==(const Chart &other) const
+        {
+            return axis == other.axis && majorTicks == other.majorTicks
+                && minorTicks == other.minorTicks && hasSamples == other.hasSamples
+                && columns == other.columns && newestSample == other.newestSample
+                && fullLine == other.fullLine && emptyLine == other.emptyLine;
+        }
+        bool operator!=(const Chart &other) const { return !(*this == other); }
     };
 
     // Minutes shown for a "graph_time" setting: "15min" 16, "30min" 31, else 62.
@@ -36,13 +45,16 @@ public:
     static int sampleCapacity(int width, int timeWindow);
 
     // samples (mean cell voltages in mV) may be null; cellType selects their scale.
-    static Chart chart(const QSize &size, int timeWindow, const QList<int> *samples, int cellType);
+    // firstSample: how many samples of the process came before the list's first one;
+    // the columns pick the same samples as from a list holding them all.
+    static Chart chart(const QSize &size, int timeWindow, const QList<int> *samples, int cellType,
+        int firstSample = 0);
 
 private:
     static int capacityForStep(int width, float step);
     static void addTicks(Chart &chart, const QSize &size, float step);
-    static void addSamples(
-        Chart &chart, const QSize &size, float step, const QList<int> &samples, int cellType);
+    static void addSamples(Chart &chart, const QSize &size, float step, const QList<int> &samples,
+        int cellType, int firstSample);
 };
 
 #endif // GRAPHGEOMETRY_H

@@ -1,9 +1,9 @@
 #include "graphview.h"
 
-#include "graphgeometry.h"
 #include "settingskeys.h"
 #include "tervox3data.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSettings>
 
@@ -20,38 +20,8 @@ QRect columnArea(const QLine &column)
     return QRect(QPoint(column.x1() - 1, top - 1), QPoint(column.x1(), bottom));
 }
 
-} // namespace
-
-GraphView::GraphView(QWidget *parent)
-    : QWidget(parent)
-    , probki(nullptr)
-    , timeWindow(0)
-    , cellType(Tervox3Data::CellTypeNone)
+void drawChart(QPainter &painter, const GraphGeometry::Chart &chart)
 {
-    loadTimeWindow();
-}
-
-void GraphView::loadTimeWindow()
-{
-    QSettings settings;
-    timeWindow = GraphGeometry::timeWindowMinutes(
-        settings.value(SettingsKeys::graphTime, SettingsKeys::graphTimeDefault).toString());
-}
-
-void GraphView::updateData(const QList<int> *probki, const Tervox3Data &data)
-{
-    this->probki = probki;
-    cellType = data.cellType;
-    update();
-}
-
-void GraphView::paintEvent(QPaintEvent *event)
-{
-    QWidget::paintEvent(event);
-    // The whole widget, not the exposed part: a partial repaint must draw the same chart.
-    const GraphGeometry::Chart chart = GraphGeometry::chart(size(), timeWindow, probki, cellType);
-
-    QPainter painter(this);
     painter.setPen(QPen(Qt::gray, penWidth));
     painter.drawLine(chart.axis);
     painter.drawLines(chart.majorTicks);
@@ -69,4 +39,74 @@ void GraphView::paintEvent(QPaintEvent *event)
     painter.setPen(QPen(Qt::lightGray, penWidth, Qt::DotLine));
     painter.drawLine(chart.fullLine);
     painter.drawLine(chart.emptyLine);
+}
+
+} // namespace
+
+GraphView::GraphView(QWidget *parent)
+    : QWidget(parent)
+    , probki(nullptr)
+    , timeWindow(0)
+    , cellType(Tervox3Data::CellTypeNone)
+    , picture(*this)
+{
+    loadTimeWindow();
+}
+
+void GraphView::loadTimeWindow()
+{
+    QSettings settings;
+    timeWindow = GraphGeometry::timeWindowMinutes(
+        settings.value(SettingsKeys::graphTime, SettingsKeys::graphTimeDefault).toString());
+}
+
+void GraphView::updateData(const QList<int> *probki, const Tervox3Data &data, int firstSample)
+{
+    this->probki = probki;
+    cellType = data.cellType;
+    this->firstSample = firstSample;
+    // The intake adds the line's sample after the screens have had the line: the chart
+    // is looked at when that is done. Queued at normal priority, this comes before the
+    // paint of the window that the line's read-outs asked for, which then paints the
+    // chart along with them when it changed.
+    if (repaintQueued)
+        return;
+    repaintQueued = true;
+    QMetaObject::invokeMethod(this, &GraphView::repaintIfChanged, Qt::QueuedConnection);
+}
+
+void GraphView::repaintIfChanged()
+{
+    repaintQueued = false;
+    // A hidden view draws its picture at its next paint.
+    if (isVisible() && refreshPicture())
+        update();
+}
+
+bool GraphView::refreshPicture()
+{
+    // The whole widget, not the exposed part: a partial repaint must draw the same chart.
+    const GraphGeometry::Chart chart
+        = GraphGeometry::chart(size(), timeWindow, probki, cellType, firstSample);
+    if (!picture.isStale() && chart == drawnChart)
+        return false;
+    drawnChart = chart;
+    picture.redraw([&chart](QPainter &painter) { drawChart(painter, chart); });
+    return true;
+}
+
+void GraphView::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    refreshPicture();
+    QPainter painter(this);
+    picture.paint(painter, event->rect());
+}
+
+void GraphView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange
+        || event->type() == QEvent::ParentChange)
+        picture.invalidate();
 }
