@@ -236,13 +236,13 @@ void printRow(const char *title, const QVector<Series> &all, QVector<double> Ser
 {
     QByteArray row = QByteArray(title).leftJustified(22);
     for (const Series &series : all)
-        row += QByteArray::asprintf(format, median(series.*values));
+        row += QString::asprintf(format, median(series.*values)).toLatin1();
     qInfo("%s", row.constData());
 }
 
 QByteArray ratioText(double value, double floor)
 {
-    return floor > 0 ? QByteArray::asprintf("%6.2f", value / floor) : QByteArray("     -");
+    return floor > 0 ? QString::asprintf("%6.2f", value / floor).toLatin1() : QByteArray("     -");
 }
 
 // The programs' medians side by side, then each monitor's ratios to both bare windows;
