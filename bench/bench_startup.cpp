@@ -305,7 +305,8 @@ int main(int argc, char *argv[])
     const QByteArray display = parser.value(displayOption).toLatin1();
     QStringList monitorPaths = parser.values(monitorOption);
     if (monitorPaths.isEmpty())
-        monitorPaths << QCoreApplication::applicationDirPath() + QStringLiteral("/../tervox3-monitor");
+        monitorPaths << QCoreApplication::applicationDirPath()
+                + QStringLiteral("/../tervox3-monitor");
     const int runs = qMax(1, parser.value(runsOption).toInt());
 
     QVector<Series> all;
@@ -313,9 +314,8 @@ int main(int argc, char *argv[])
         const QString path = QDir::cleanPath(monitorPaths.at(i));
         if (!QFile::exists(path))
             qFatal("no monitor at %s", qPrintable(path));
-        const QString name = monitorPaths.size() == 1
-            ? QStringLiteral("monitor")
-            : QStringLiteral("monitor %1").arg(i + 1);
+        const QString name = monitorPaths.size() == 1 ? QStringLiteral("monitor")
+                                                      : QStringLiteral("monitor %1").arg(i + 1);
         all << Series {name, {path}, {}, {}, {}};
     }
     all << Series {QStringLiteral("bare window"),
