@@ -236,13 +236,13 @@ void printRow(const char *title, const QVector<Series> &all, QVector<double> Ser
 {
     QByteArray row = QByteArray(title).leftJustified(22);
     for (const Series &series : all)
-        row += QByteArray::asprintf(format, median(series.*values));
+        row += QString::asprintf(format, median(series.*values)).toLatin1();
     qInfo("%s", row.constData());
 }
 
 QByteArray ratioText(double value, double floor)
 {
-    return floor > 0 ? QByteArray::asprintf("%6.2f", value / floor) : QByteArray("     -");
+    return floor > 0 ? QString::asprintf("%6.2f", value / floor).toLatin1() : QByteArray("     -");
 }
 
 // The programs' medians side by side, then each monitor's ratios to both bare windows;
@@ -305,7 +305,8 @@ int main(int argc, char *argv[])
     const QByteArray display = parser.value(displayOption).toLatin1();
     QStringList monitorPaths = parser.values(monitorOption);
     if (monitorPaths.isEmpty())
-        monitorPaths << QCoreApplication::applicationDirPath() + QStringLiteral("/../tervox3-monitor");
+        monitorPaths << QCoreApplication::applicationDirPath()
+                + QStringLiteral("/../tervox3-monitor");
     const int runs = qMax(1, parser.value(runsOption).toInt());
 
     QVector<Series> all;
@@ -313,9 +314,8 @@ int main(int argc, char *argv[])
         const QString path = QDir::cleanPath(monitorPaths.at(i));
         if (!QFile::exists(path))
             qFatal("no monitor at %s", qPrintable(path));
-        const QString name = monitorPaths.size() == 1
-            ? QStringLiteral("monitor")
-            : QStringLiteral("monitor %1").arg(i + 1);
+        const QString name = monitorPaths.size() == 1 ? QStringLiteral("monitor")
+                                                      : QStringLiteral("monitor %1").arg(i + 1);
         all << Series {name, {path}, {}, {}, {}};
     }
     all << Series {QStringLiteral("bare window"),

@@ -345,9 +345,10 @@ void TestInstall::soundModuleIsFoundFromTheProgram()
 void TestInstall::extrasModuleIsFoundFromTheProgram()
 {
     const QStringList folders = ModuleFolders::of(installed("bin"));
-    QCOMPARE(QFileInfo(QDir(folders.last())
-                           .filePath(QFileInfo(QStringLiteral(TERVOX3_EXTRAS_MODULE_FILE)).fileName()))
-                 .absoluteFilePath(),
+    QCOMPARE(
+        QFileInfo(QDir(folders.last())
+                      .filePath(QFileInfo(QStringLiteral(TERVOX3_EXTRAS_MODULE_FILE)).fileName()))
+            .absoluteFilePath(),
         QFileInfo(installed(QStringLiteral(TERVOX3_EXTRAS_MODULE_FILE))).absoluteFilePath());
     QLibrary module(QDir(folders.last()).filePath(ExtrasModule::fileName()));
     QVERIFY2(module.load(), qPrintable(module.errorString()));

@@ -139,25 +139,25 @@ void TestLookStyle::takesOnlySheetsItCanApply_data()
     QTest::newRow("large window's sheet: heights") << embeddedSheet(true) << false << 0;
     QTest::newRow("empty") << QString() << true << 0;
     QTest::newRow("comment only") << QStringLiteral("/* QLabel { color: red; } */") << true << 0;
-    QTest::newRow("selector list") << QStringLiteral("QLabel#a, QWidget#b { color: red; }") << true
-                                   << 1;
+    QTest::newRow("selector list")
+        << QStringLiteral("QLabel#a, QWidget#b { color: red; }") << true << 1;
     QTest::newRow("property") << QStringLiteral("QLabel[cell=\"true\"] { color: red; }") << true
                               << 1;
-    QTest::newRow("unquoted property") << QStringLiteral("QLabel[cell=true] { color: red; }")
-                                       << false << 0;
-    QTest::newRow("unclosed comment") << QStringLiteral("QLabel { color: red; } /* QLabel {")
-                                      << true << 1;
+    QTest::newRow("unquoted property")
+        << QStringLiteral("QLabel[cell=true] { color: red; }") << false << 0;
+    QTest::newRow("unclosed comment")
+        << QStringLiteral("QLabel { color: red; } /* QLabel {") << true << 1;
     QTest::newRow("border") << QStringLiteral("QLabel { border: 1px solid red; }") << false << 0;
     QTest::newRow("pseudo state") << QStringLiteral("QLabel:hover { color: red; }") << false << 0;
-    QTest::newRow("child combinator") << QStringLiteral("QDialog > QLabel { color: red; }")
-                                      << false << 0;
+    QTest::newRow("child combinator")
+        << QStringLiteral("QDialog > QLabel { color: red; }") << false << 0;
     QTest::newRow("points") << QStringLiteral("QLabel { font-size: 12pt; }") << false << 0;
     QTest::newRow("font family") << QStringLiteral("QLabel { font: bold 12px Arial; }") << false
                                  << 0;
     QTest::newRow("bad colour") << QStringLiteral("QLabel { color: nocolour; }") << false << 0;
     QTest::newRow("unclosed") << QStringLiteral("QLabel { color: red;") << false << 0;
-    QTest::newRow("text after the rules") << QStringLiteral("QLabel { color: red; } QLabel")
-                                          << false << 0;
+    QTest::newRow("text after the rules")
+        << QStringLiteral("QLabel { color: red; } QLabel") << false << 0;
 }
 
 void TestLookStyle::takesOnlySheetsItCanApply()

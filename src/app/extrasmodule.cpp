@@ -46,8 +46,9 @@ QFunctionPointer ExtrasModule::entry(const char *name, QFunctionPointer linked)
 RecordingsUi *ExtrasModule::recordingsUi()
 {
     if (!recordings) {
-        const auto create = reinterpret_cast<RecordingsUiFactory>(entry(
-            TERVOX3_RECORDINGS_UI_FACTORY, reinterpret_cast<QFunctionPointer>(&tervox3CreateRecordingsUi)));
+        const auto create
+            = reinterpret_cast<RecordingsUiFactory>(entry(TERVOX3_RECORDINGS_UI_FACTORY,
+                reinterpret_cast<QFunctionPointer>(&tervox3CreateRecordingsUi)));
         if (create)
             recordings.reset(create());
     }

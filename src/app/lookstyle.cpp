@@ -121,8 +121,8 @@ bool parseRule(const QString &selectors, const QString &body, LookStyle::Rule *r
             continue;
         const int colon = declaration.indexOf(QLatin1Char(':'));
         if (colon < 0
-            || !parseDeclaration(declaration.left(colon).trimmed(),
-                declaration.mid(colon + 1).trimmed(), rule))
+            || !parseDeclaration(
+                declaration.left(colon).trimmed(), declaration.mid(colon + 1).trimmed(), rule))
             return false;
     }
     return true;
@@ -134,7 +134,8 @@ bool partSelects(const LookStyle::Selector::Part &part, const QWidget *widget)
         return false;
     if (!part.type.isEmpty() && !widget->inherits(part.type.constData()))
         return false;
-    if (!part.property.isEmpty() && widget->property(part.property.constData()).toString() != part.value)
+    if (!part.property.isEmpty()
+        && widget->property(part.property.constData()).toString() != part.value)
         return false;
     return true;
 }

@@ -15,9 +15,9 @@
 #include "logcategories.h"
 #include "mqttclient.h"
 #include "mqttsettings.h"
+#include "notifier.h"
 #include "portfailure.h"
 #include "processrecorder.h"
-#include "notifier.h"
 #include "recordingsui.h"
 #include "replayclock.h"
 #include "seriallinesource.h"
@@ -343,7 +343,8 @@ void MainDialog::createCellScreens()
     QTabWidget *tabs = form->mainTabWidget;
     ekranBalancer = new EkranBalancer(tabs);
     ekranVoltage = new EkranVoltage(tabs);
-    for (QWidget *screen : {static_cast<QWidget *>(ekranBalancer), static_cast<QWidget *>(ekranVoltage)}) {
+    for (QWidget *screen :
+        {static_cast<QWidget *>(ekranBalancer), static_cast<QWidget *>(ekranVoltage)}) {
         // Shown by the tab widget only, when they are its tabs.
         screen->hide();
         keepDesignedWidth(screen);
