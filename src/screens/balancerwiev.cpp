@@ -2,7 +2,6 @@
 
 #include "tervox3data.h"
 
-#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -57,42 +56,28 @@ void drawChart(QPainter &painter, const BalancerGeometry::Chart &chart)
 BalancerWiev::BalancerWiev(QWidget *parent)
     : QWidget(parent)
     , data(nullptr)
-    , picture(*this)
 {
 }
 
+// Drawn straight onto the window: the bars change with nearly every line of a
+// charge, and drawing them into a picture first, then copying it, measured dearer.
 void BalancerWiev::updateData(const Tervox3Data &data)
 {
     this->data = &data;
-    // A hidden view draws its picture at its next paint.
-    if (isVisible() && refreshPicture())
+    if (currentChart() != drawnChart)
         update();
 }
 
-bool BalancerWiev::refreshPicture()
+BalancerGeometry::Chart BalancerWiev::currentChart() const
 {
     // The whole widget, not the exposed part: a partial repaint must draw the same chart.
-    const BalancerGeometry::Chart chart
-        = data ? BalancerGeometry::chart(size(), *data) : BalancerGeometry::Chart();
-    if (!picture.isStale() && chart == drawnChart)
-        return false;
-    drawnChart = chart;
-    picture.redraw([&chart](QPainter &painter) { drawChart(painter, chart); });
-    return true;
+    return data ? BalancerGeometry::chart(size(), *data) : BalancerGeometry::Chart();
 }
 
 void BalancerWiev::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
-    refreshPicture();
+    drawnChart = currentChart();
     QPainter painter(this);
-    picture.paint(painter, event->rect());
-}
-
-void BalancerWiev::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange
-        || event->type() == QEvent::FontChange || event->type() == QEvent::ParentChange)
-        picture.invalidate();
+    drawChart(painter, drawnChart);
 }
