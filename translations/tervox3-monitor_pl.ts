@@ -1394,7 +1394,7 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
     <message>
         <location line="+7"/>
         <source>&amp;Export CSV…</source>
-        <translation>&amp;Eksportuj CSV…</translation>
+        <translation>&amp;Eksport CSV…</translation>
     </message>
     <message>
         <location line="+7"/>
