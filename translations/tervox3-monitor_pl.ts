@@ -309,12 +309,12 @@
     <message>
         <location line="+17"/>
         <source>Connect at &amp;start</source>
-        <translation>Połącz przy &amp;starcie</translation>
+        <translation>Połącz na &amp;starcie</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Demo Mode</source>
-        <translation>Tryb &amp;demo</translation>
+        <translation>&amp;Tryb demo</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -339,7 +339,7 @@
     <message>
         <location line="+7"/>
         <source>Sta&amp;y on top</source>
-        <translation>&amp;Zawsze na wierzchu</translation>
+        <translation>Na &amp;wierzchu</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -349,7 +349,7 @@
     <message>
         <location line="+10"/>
         <source>&amp;Time Graph</source>
-        <translation>Zakres &amp;wykresu</translation>
+        <translation>Oś &amp;czasu</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -369,12 +369,12 @@
     <message>
         <location line="+11"/>
         <source>Test D&amp;ata</source>
-        <translation>Dane &amp;testowe</translation>
+        <translation>&amp;Dane demo</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Balancing 4xLiFe</source>
-        <translation>Balansowanie 4xLiFe</translation>
+        <translation>Balans 4xLiFe</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1225,12 +1225,12 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
     <message>
         <location line="+1"/>
         <source>Discharge</source>
-        <translation>Rozładowanie</translation>
+        <translation>Rozładow.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Balancing</source>
-        <translation>Balansowanie</translation>
+        <translation>Balans</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1394,7 +1394,7 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
     <message>
         <location line="+7"/>
         <source>&amp;Export CSV…</source>
-        <translation>&amp;Eksportuj CSV…</translation>
+        <translation>&amp;Eksport CSV…</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1439,12 +1439,12 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
     <message>
         <location line="+50"/>
         <source>All modes</source>
-        <translation>Wszystkie tryby</translation>
+        <translation>Każdy tryb</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>All packs</source>
-        <translation>Wszystkie pakiety</translation>
+        <translation>Każdy pakiet</translation>
     </message>
     <message>
         <location line="+30"/>
