@@ -31,13 +31,19 @@ QStringList tabTitles(const MainDialog &window)
 }
 
 // Every read-out of every tab shown, by object name: what the user sees.
+// What each tab shows when the user chooses it: a screen behind another tab brings
+// its read-outs up to date only when it comes to the front.
 QStringList readOuts(const MainDialog &window)
 {
+    QTabWidget *tabs = tabsOf(window);
+    const int current = tabs->currentIndex();
     QStringList texts;
-    for (int i = 0; i < tabsOf(window)->count(); ++i) {
-        for (const QLabel *label : tabsOf(window)->widget(i)->findChildren<QLabel *>())
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        for (const QLabel *label : tabs->widget(i)->findChildren<QLabel *>())
             texts << label->objectName() + QLatin1Char('=') + label->text();
     }
+    tabs->setCurrentIndex(current);
     return texts;
 }
 
