@@ -171,10 +171,11 @@ void TestChargerCore::noWidgetLibraryLoaded()
     QFile maps(QStringLiteral("/proc/self/maps"));
     QVERIFY(maps.open(QIODevice::ReadOnly));
     const QByteArray loaded = maps.readAll();
-    QVERIFY(loaded.contains("libQt5Core"));
-    QVERIFY(loaded.contains("libQt5SerialPort"));
-    QVERIFY(!loaded.contains("libQt5Gui"));
-    QVERIFY(!loaded.contains("libQt5Widgets"));
+    const QByteArray qt = "libQt" + QByteArray::number(QT_VERSION_MAJOR);
+    QVERIFY(loaded.contains(qt + "Core"));
+    QVERIFY(loaded.contains(qt + "SerialPort"));
+    QVERIFY(!loaded.contains(qt + "Gui"));
+    QVERIFY(!loaded.contains(qt + "Widgets"));
 }
 
 void TestChargerCore::wholeChargeRecorded()

@@ -366,14 +366,15 @@ void TestInstall::programLinksNoneOfTheExtrasLibraries_data()
 }
 
 // The monitor starts without the libraries of the Recordings window and of the
-// notifications: only the extras module links them.
+// notifications: only the extras module links them. What the program itself needs
+// counts (its NEEDED entries): Qt 6's Gui library brings D-Bus along by itself.
 void TestInstall::programLinksNoneOfTheExtrasLibraries()
 {
     QFETCH(QString, library);
-    const Run ldd = run(QStringLiteral("ldd"), {installed("bin/tervox3-monitor")});
-    QCOMPARE(ldd.exitCode, 0);
-    QVERIFY(ldd.output.contains(QStringLiteral("libQt%1Widgets").arg(QT_VERSION_MAJOR)));
-    QVERIFY2(!ldd.output.contains(library, Qt::CaseInsensitive), qPrintable(ldd.output));
+    const Run readelf = run(QStringLiteral("readelf"), {"-d", installed("bin/tervox3-monitor")});
+    QCOMPARE(readelf.exitCode, 0);
+    QVERIFY(readelf.output.contains(QStringLiteral("libQt%1Widgets").arg(QT_VERSION_MAJOR)));
+    QVERIFY2(!readelf.output.contains(library, Qt::CaseInsensitive), qPrintable(readelf.output));
 }
 
 // Nothing points back into the build tree: the installed program runs alone.

@@ -956,7 +956,8 @@ void TestResources::sounds()
     const double peakDb = 20 * std::log10(peak / 32768.0);
     QVERIFY2(peakDb > -3.3 && peakDb <= -2.9, qPrintable(QString::number(peakDb)));
     // Faded in and out: the first and last milliseconds are near silence.
-    for (int i : {0, 1, 2, wav.samples.size() - 1, wav.samples.size() - 2})
+    const int last = int(wav.samples.size()) - 1;
+    for (int i : {0, 1, 2, last, last - 1})
         QVERIFY2(std::abs(wav.samples.at(i)) < 300, qPrintable(QString::number(i)));
 
     for (const SoundGenerator::Entry &entry : SoundGenerator::all()) {

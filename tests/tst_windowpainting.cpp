@@ -20,10 +20,17 @@
 // still laid out and repainted all of itself on every line; the window must keep
 // every one of those pixels. With TERVOX3_WRITE_WINDOW_PIXELS set, the test writes
 // the images of the window at hand instead of comparing (and skips each row).
+// Qt 6 draws the menu bar, the tabs and the text in its own way (its fonts and
+// metrics differ from Qt 5's), so a Qt 6 build keeps its own set, in
+// tests/windowpixels-qt6/, written by a Qt 6 build in the same way.
 
 namespace {
 
+#if QT_VERSION_MAJOR >= 6
+const QString referenceDir = QStringLiteral(TERVOX3_SOURCE_DIR "/tests/windowpixels-qt6");
+#else
 const QString referenceDir = QStringLiteral(TERVOX3_SOURCE_DIR "/tests/windowpixels");
+#endif
 const QString failureDir = QStringLiteral(TERVOX3_BINARY_DIR "/tests/windowpixels-failures");
 
 QStringList recordingLines(const QString &name)
