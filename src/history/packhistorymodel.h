@@ -4,7 +4,6 @@
 #include "processentry.h"
 
 #include <QAbstractTableModel>
-#include <QLocale>
 #include <QStringList>
 #include <QVector>
 
@@ -45,7 +44,6 @@ public:
 private:
     QString m_label;
     QVector<ProcessEntry> m_history;
-    const QLocale m_locale; // one for every cell
 };
 
 #endif // PACKHISTORYMODEL_H
