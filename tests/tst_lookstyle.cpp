@@ -29,7 +29,8 @@ QString embeddedSheet(bool large)
 // every read-out shows text, laid out at the window's size.
 std::unique_ptr<QWidget> filledWidget(const QString &name)
 {
-    const Tervox3Data data = StatusLines::parsed(StatusLines::fullBalanceLine);
+    // The balancer's chart keeps pointing at the record, as at the window's: it outlives it.
+    static const Tervox3Data data = StatusLines::parsed(StatusLines::fullBalanceLine);
     std::unique_ptr<QWidget> widget;
     if (name == QLatin1String("data")) {
         auto *screen = new EkranData;
