@@ -140,7 +140,8 @@ void TestRecordingsIntake::intakeKeepsUpWhileIndexing()
     // A new window finishes the index from where the closed one stopped.
     RecordingsWindow again(ProcessRecorder::defaultFolder(), RecordingIndex::defaultPath());
     QSignalSpy updated(&again, &RecordingsWindow::listUpdated);
-    QVERIFY(updated.wait(60000));
+    // Minutes, not seconds, in the checked build: it reads all 400 files.
+    QVERIFY(updated.wait(300000));
     QCOMPARE(again.listModel()->rowCount(), FolderSize + 1);
 }
 
