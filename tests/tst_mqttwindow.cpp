@@ -97,9 +97,15 @@ void TestMqttWindow::publishesItsCharger()
     charger.write(StatusLines::balancing(5).toLatin1() + "\r\n");
     QVERIFY(charger.waitForBytesWritten(1000));
     QTRY_VERIFY(!watcher.on(QStringLiteral("tervox3/desk/event")).isEmpty());
-    const QJsonObject state
-        = QJsonDocument::fromJson(watcher.latest(QStringLiteral("tervox3/desk/state"))).object();
-    QCOMPARE(state.value(QStringLiteral("process")).toString(), QStringLiteral("running"));
+    // The start event goes out before the state that the line brings, so the state
+    // may still be on its way.
+    const auto latestState = [&watcher] {
+        return QJsonDocument::fromJson(watcher.latest(QStringLiteral("tervox3/desk/state")))
+            .object();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(latestState().value(QStringLiteral("process")).toString(),
+        QStringLiteral("running"), brokerWait);
+    const QJsonObject state = latestState();
     QCOMPARE(state.value(QStringLiteral("elapsed")).toInt(), 5);
     QVERIFY(!watcher.latest(QStringLiteral("homeassistant/sensor/tervox3_desk/current/config"))
                  .isEmpty());
