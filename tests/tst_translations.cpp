@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -137,15 +136,6 @@ QStringList keys(const QVector<Message> &messages)
         found << message.key();
     found.sort();
     return found;
-}
-
-QString qtTranslationsPath()
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-#else
-    return QLibraryInfo::location(QLibraryInfo::TranslationsPath);
-#endif
 }
 
 // A label cut by its geometry shows less than its text: its wanted width is more than
@@ -329,7 +319,7 @@ void TestTranslations::windowFits()
     QTranslator qt;
     QVERIFY(program.load(Translations::cataloguePath(language)));
     // Qt has no catalogue of its own for English.
-    const bool qtLoaded = qt.load(QStringLiteral("qt_") + language, qtTranslationsPath());
+    const bool qtLoaded = qt.load(QStringLiteral("qt_") + language, Translations::qtCatalogueFolder());
     QVERIFY(qtLoaded || language == QLatin1String("en"));
     QCoreApplication::installTranslator(&program);
     QCoreApplication::installTranslator(&qt);

@@ -12,17 +12,6 @@ const QString catalogueFolder = QStringLiteral(":/translations/");
 const QString cataloguePrefix = QStringLiteral("tervox3-monitor_");
 const QString catalogueSuffix = QStringLiteral(".qm");
 
-// Where the distribution keeps Qt's own catalogues (qttranslations5-l10n,
-// qt6-translations-l10n).
-QString qtTranslationsPath()
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-#else
-    return QLibraryInfo::location(QLibraryInfo::TranslationsPath);
-#endif
-}
-
 // "de-DE" and "de_DE" alike become "de_DE", then "de". The C locale speaks English.
 QStringList namesToTry(const QString &uiLanguage)
 {
@@ -68,6 +57,15 @@ QString Translations::cataloguePath(const QString &language)
     return catalogueFolder + cataloguePrefix + language + catalogueSuffix;
 }
 
+QString Translations::qtCatalogueFolder()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#else
+    return QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+#endif
+}
+
 QString Translations::chooseLanguage(const QStringList &uiLanguages, const QStringList &available)
 {
     for (const QString &uiLanguage : uiLanguages) {
@@ -87,6 +85,6 @@ QString Translations::install(QCoreApplication &app)
     if (language.isEmpty())
         return language;
     installCatalogue(app, cataloguePath(language), QString());
-    installCatalogue(app, QStringLiteral("qt_") + language, qtTranslationsPath());
+    installCatalogue(app, QStringLiteral("qt_") + language, qtCatalogueFolder());
     return language;
 }

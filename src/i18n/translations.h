@@ -20,6 +20,10 @@ public:
     // The embedded catalogue of language.
     static QString cataloguePath(const QString &language);
 
+    // Where the distribution keeps Qt's own catalogues (qttranslations5-l10n,
+    // qt6-translations-l10n).
+    static QString qtCatalogueFolder();
+
     // The first of uiLanguages (as QLocale::uiLanguages() gives them: "de-DE", "pl")
     // with a catalogue among available, each tried whole and then by ever shorter
     // prefixes ("de_DE", then "de"); the C locale is English. Empty when none has one:
