@@ -75,6 +75,9 @@ QPair<double, double> openWindow(const QString &folder, const QString &database,
     timer.start();
     RecordingsWindow window(folder, database);
     window.show();
+    // The list that the index holds is read beside the window and shown when it is there.
+    while (window.processView()->model()->rowCount() == 0 && timer.elapsed() < 60000)
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     QApplication::processEvents();
     const double shown = timer.nsecsElapsed() / 1e9;
     *rows = window.processView()->model()->rowCount();

@@ -48,6 +48,9 @@ private slots:
     void stopLeavesWholeFiles();
     void hugeProcessTimesAddUp();
     void specialFilesAreListedUnread();
+    void progressIsCoalescedAndEndsWithTheLastFile();
+    void progressCountsOnlyTheFilesRead_data();
+    void progressCountsOnlyTheFilesRead();
     void lockedIndexIsLeftAloneAndTheFolderListed_data();
     void lockedIndexIsLeftAloneAndTheFolderListed();
     void readOnlyIndexListsTheFolder();
@@ -64,6 +67,8 @@ private:
         QString note;
     };
     Scan runnerScan(const QString &databasePath);
+    // The progress reports of one scan by a runner, each as (done, total).
+    QVector<QPair<int, int>> scanProgress(qint64 *elapsedMs = nullptr);
 
     QVector<ProcessEntry> indexed(bool *rebuilt = nullptr);
 
@@ -103,7 +108,7 @@ void TestRecordingIndex::freshIndexReadsEveryProcess()
     QCOMPARE(entries.size(), 3);
     const ProcessEntry &first = entries.at(0);
     QCOMPARE(first.fileName, QStringLiteral("2026-05-01_14-30-05_C04-7.acp"));
-    QCOMPARE(first.start, QDateTime(QDate(2026, 5, 1), QTime(14, 30, 5)));
+    QCOMPARE(first.startTime(), QDateTime(QDate(2026, 5, 1), QTime(14, 30, 5)));
     QCOMPARE(first.mode, int(Tervox3Data::Charge));
     QCOMPARE(first.cellCount, 4);
     QCOMPARE(first.durationSeconds, 95);
@@ -122,7 +127,7 @@ void TestRecordingIndex::freshIndexReadsEveryProcess()
     QCOMPARE(discharge.firstLine, 11);
     QVERIFY(!discharge.hasCells);
     // It starts where the charge before it in the file ended.
-    QCOMPARE(discharge.start, QDateTime(QDate(2026, 5, 2), QTime(9, 0, 45)));
+    QCOMPARE(discharge.startTime(), QDateTime(QDate(2026, 5, 2), QTime(9, 0, 45)));
 }
 
 void TestRecordingIndex::updateReadsOnlyWhatChanged()
@@ -264,7 +269,7 @@ void TestRecordingIndex::hugeProcessTimesAddUp()
     QCOMPARE(entries.size(), 3);
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(entries.at(i).durationSeconds, Huge);
-        QCOMPARE(entries.at(i).start, modified.addSecs(-qint64(3 - i) * Huge));
+        QCOMPARE(entries.at(i).startTime(), modified.addSecs(-qint64(3 - i) * Huge));
     }
 }
 
@@ -278,6 +283,83 @@ TestRecordingIndex::Scan TestRecordingIndex::runnerScan(const QString &databaseP
     const QList<QVariant> result = finished.first();
     return {result.at(0).value<QVector<ProcessEntry>>(), result.at(1).toBool(),
         result.at(2).toString()};
+}
+
+QVector<QPair<int, int>> TestRecordingIndex::scanProgress(qint64 *elapsedMs)
+{
+    IndexRunner runner(database);
+    QSignalSpy progress(&runner, &IndexRunner::progress);
+    QSignalSpy finished(&runner, &IndexRunner::finished);
+    QElapsedTimer clock;
+    clock.start();
+    runner.start(folder);
+    if (!finished.wait(60000))
+        return {{-1, -1}};
+    if (elapsedMs)
+        *elapsedMs = clock.elapsed();
+    QVector<QPair<int, int>> reports;
+    for (const QList<QVariant> &report : qAsConst(progress))
+        reports.append({report.at(0).toInt(), report.at(1).toInt()});
+    return reports;
+}
+
+// A first scan of many files tells its progress about ten times a second, not once a
+// file, and its last report says that every file was read.
+void TestRecordingIndex::progressIsCoalescedAndEndsWithTheLastFile()
+{
+    constexpr int Files = 600; // two already there
+    for (int i = 0; i < Files - 2; ++i)
+        write(folder,
+            QStringLiteral("2026-06-01_10-%1-00_C04-7.acp").arg(i, 4, 10, QLatin1Char('0')),
+            RecordingFolder::charge(2, 100));
+    qint64 elapsedMs = 0;
+    const QVector<QPair<int, int>> reports = scanProgress(&elapsedMs);
+    QVERIFY(!reports.isEmpty());
+    QCOMPARE(reports.last(), qMakePair(Files, Files));
+    // The first, one per 100 ms, and the last.
+    QVERIFY2(reports.size() <= elapsedMs / 100 + 2,
+        qPrintable(QStringLiteral("%1 reports in %2 ms").arg(reports.size()).arg(elapsedMs)));
+    for (int i = 1; i < reports.size(); ++i)
+        QVERIFY(reports.at(i).first > reports.at(i - 1).first);
+}
+
+void TestRecordingIndex::progressCountsOnlyTheFilesRead_data()
+{
+    QTest::addColumn<bool>("listedFromTheFolder");
+    QTest::newRow("index") << false;
+    QTest::newRow("folder listing (index unusable)") << true;
+}
+
+// A rescan of a folder without news tells no progress at all; one with a new file
+// tells that one file of one was read.
+void TestRecordingIndex::progressCountsOnlyTheFilesRead()
+{
+    QFETCH(bool, listedFromTheFolder);
+    if (listedFromTheFolder) {
+        write(dir->path(), QStringLiteral("blocker"), {});
+        database = dir->filePath(QStringLiteral("blocker/index.sqlite"));
+    }
+    IndexRunner runner(database);
+    QSignalSpy progress(&runner, &IndexRunner::progress);
+    QSignalSpy finished(&runner, &IndexRunner::finished);
+    const auto scan = [&] {
+        progress.clear();
+        finished.clear();
+        runner.start(folder);
+        return finished.wait(20000);
+    };
+    QVERIFY(scan());
+    QCOMPARE(progress.size(), 2);
+    QCOMPARE(progress.last(), (QList<QVariant> {2, 2}));
+
+    QVERIFY(scan());
+    QCOMPARE(progress.size(), 0);
+
+    write(folder, QStringLiteral("2026-05-03_10-00-00_C04-7.acp"), RecordingFolder::charge(5, 300));
+    QVERIFY(scan());
+    QCOMPARE(progress.size(), 1);
+    QCOMPARE(progress.last(), (QList<QVariant> {1, 1}));
+    QCOMPARE(finished.last().at(0).value<QVector<ProcessEntry>>().size(), 4);
 }
 
 // A FIFO would block the open and /dev/zero would never end: both are listed with

@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
@@ -51,6 +53,8 @@ private slots:
     void severalSelectedAreOverlaid();
     void cellVoltagesFollowTheCheckBox();
     void fileDroppedIntoTheFolderAppears();
+    void rescanWithoutChangeKeepsTheListAsItIs();
+    void newProcessIsInsertedAsOneRow();
     void importedRecordingIsCopiedAndListed();
     void packHistoryShowsLabelledProcesses();
     void sizeAndSplitterAreRemembered();
@@ -72,6 +76,8 @@ private slots:
 private:
     RecordingsWindow *openWindow();
     bool select(const QVector<QPair<QString, int>> &processes);
+    QVector<QPair<QString, int>> selectedProcesses() const;
+    bool rescanUntilRows(int rows);
 
     QScopedPointer<QTemporaryDir> dir;
     QString folder;
@@ -83,6 +89,9 @@ void TestRecordingsWindow::initTestCase()
 {
     TestSupport::isolateSettings();
     QLocale::setDefault(QLocale::c());
+    // For the spies on the models' layoutChanged.
+    qRegisterMetaType<QList<QPersistentModelIndex>>();
+    qRegisterMetaType<QAbstractItemModel::LayoutChangeHint>();
 }
 
 void TestRecordingsWindow::init()
@@ -130,6 +139,30 @@ bool TestRecordingsWindow::select(const QVector<QPair<QString, int>> &processes)
     window->processView()->selectionModel()->select(
         selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     return !charted.isEmpty() || charted.wait(10000);
+}
+
+QVector<QPair<QString, int>> TestRecordingsWindow::selectedProcesses() const
+{
+    QVector<QPair<QString, int>> processes;
+    for (const QModelIndex &index : window->processView()->selectionModel()->selectedRows()) {
+        const ProcessEntry &entry
+            = window->listModel()->entry(window->filterModel()->mapToSource(index).row());
+        processes.append({entry.fileName, entry.process});
+    }
+    return processes;
+}
+
+// Asks for a rescan, as the monitor does when a process ends, and waits for one that
+// lists that many processes.
+bool TestRecordingsWindow::rescanUntilRows(int rows)
+{
+    QSignalSpy updated(window.data(), &RecordingsWindow::listUpdated);
+    window->refresh();
+    while (updated.wait(10000)) {
+        if (window->listModel()->rowCount() == rows)
+            return true;
+    }
+    return false;
 }
 
 void TestRecordingsWindow::listShowsEveryProcess()
@@ -217,6 +250,49 @@ void TestRecordingsWindow::fileDroppedIntoTheFolderAppears()
     QVERIFY(window->listModel()->rowOf(QStringLiteral("2026-05-04_10-00-00_C04-7.acp"), 1) >= 0);
 }
 
+// The folder is looked at every few seconds: a look that finds nothing new leaves the
+// list, its order and the selection as they are.
+void TestRecordingsWindow::rescanWithoutChangeKeepsTheListAsItIs()
+{
+    QVERIFY(openWindow());
+    QVERIFY(select({{chargeThenDischarge, 2}}));
+    QSignalSpy listReset(window->listModel(), &QAbstractItemModel::modelReset);
+    QSignalSpy shownReset(window->filterModel(), &QAbstractItemModel::modelReset);
+    QSignalSpy reordered(window->filterModel(), &QAbstractItemModel::layoutChanged);
+    QSignalSpy changed(window->listModel(), &QAbstractItemModel::dataChanged);
+    QSignalSpy charted(window.data(), &RecordingsWindow::chartUpdated);
+    QVERIFY(rescanUntilRows(4));
+    QCOMPARE(listReset.size(), 0);
+    QCOMPARE(shownReset.size(), 0);
+    QCOMPARE(reordered.size(), 0);
+    QCOMPARE(changed.size(), 0);
+    QCOMPARE(charted.size(), 0);
+    QCOMPARE(selectedProcesses(), (QVector<QPair<QString, int>> {{chargeThenDischarge, 2}}));
+}
+
+// A process that ended meanwhile joins the list as one new row; the rows around it,
+// and what is selected and charted, stay.
+void TestRecordingsWindow::newProcessIsInsertedAsOneRow()
+{
+    QVERIFY(openWindow());
+    QVERIFY(select({{firstCharge, 1}}));
+    QSignalSpy reset(window->listModel(), &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(window->listModel(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(window->listModel(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy charted(window.data(), &RecordingsWindow::chartUpdated);
+    const QString ended = QStringLiteral("2026-05-04_10-00-00_C04-7.acp");
+    write(folder, ended, RecordingFolder::charge(8, 444));
+    QVERIFY(rescanUntilRows(5));
+    QCOMPARE(reset.size(), 0);
+    QCOMPARE(removed.size(), 0);
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(inserted.first().at(1).toInt(), inserted.first().at(2).toInt());
+    QCOMPARE(inserted.first().at(1).toInt(), window->listModel()->rowOf(ended, 1));
+    QCOMPARE(window->processView()->model()->rowCount(), 5);
+    QCOMPARE(selectedProcesses(), (QVector<QPair<QString, int>> {{firstCharge, 1}}));
+    QCOMPARE(charted.size(), 0);
+}
+
 void TestRecordingsWindow::importedRecordingIsCopiedAndListed()
 {
     QVERIFY(openWindow());
@@ -270,9 +346,21 @@ void TestRecordingsWindow::secondOpeningUsesTheIndex()
 {
     QVERIFY(openWindow());
     window.reset();
-    // The cached list is there before any scan has finished.
-    window.reset(new RecordingsWindow(folder, database));
-    QCOMPARE(window->listModel()->rowCount(), 4);
+    {
+        // Another program writes the index: the scan waits for it, while the list the
+        // index already holds is read beside it and shown.
+        QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "writer");
+        writer.setDatabaseName(database);
+        QVERIFY(writer.open());
+        QSqlQuery lock(writer);
+        QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        window.reset(new RecordingsWindow(folder, database));
+        QTRY_COMPARE_WITH_TIMEOUT(window->listModel()->rowCount(), 4, 1500);
+        QVERIFY(window->isIndexing());
+        lock.exec(QStringLiteral("ROLLBACK"));
+        writer.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("writer"));
     QSignalSpy updated(window.data(), &RecordingsWindow::listUpdated);
     QVERIFY(updated.wait(10000));
     QCOMPARE(window->listModel()->rowCount(), 4);

@@ -15,20 +15,24 @@ bool FolderListing::update(
         else
             it = m_files.erase(it);
     }
-    for (int i = 0; i < names.size(); ++i) {
+    QVector<QPair<QString, RecordingIndex::FileKey>> changed;
+    for (const QString &name : names) {
         if (stop && stop->load())
             return false;
-        const QString path = QDir(folder).filePath(names.at(i));
-        const RecordingIndex::FileKey key = RecordingIndex::keyOf(path);
-        const auto known = m_files.constFind(names.at(i));
-        if (known == m_files.constEnd() || !(known->key == key)) {
-            const QVector<ProcessEntry> entries = RecordingIndex::readRecording(path, stop);
-            if (stop && stop->load())
-                return false;
-            m_files.insert(names.at(i), {key, entries});
-        }
+        const RecordingIndex::FileKey key = RecordingIndex::keyOf(QDir(folder).filePath(name));
+        const auto known = m_files.constFind(name);
+        if (known == m_files.constEnd() || !(known->key == key))
+            changed.append({name, key});
+    }
+    // As the index does: the progress counts the files read.
+    for (int i = 0; i < changed.size(); ++i) {
+        const QVector<ProcessEntry> entries
+            = RecordingIndex::readRecording(QDir(folder).filePath(changed.at(i).first), stop);
+        if (stop && stop->load())
+            return false;
+        m_files.insert(changed.at(i).first, {changed.at(i).second, entries});
         if (progress)
-            progress(i + 1, names.size());
+            progress(i + 1, changed.size());
     }
     return true;
 }

@@ -1,7 +1,10 @@
 #include "indexjob.h"
 
 #include "folderlisting.h"
+#include "progressthrottle.h"
 #include "recordingindex.h"
+
+#include <QElapsedTimer>
 
 IndexJob::IndexJob(
     const QString &databasePath, const QString &folder, std::shared_ptr<FolderListing> listing)
@@ -13,7 +16,13 @@ IndexJob::IndexJob(
 
 void IndexJob::run()
 {
-    const auto report = [this](int done, int total) { emit progress(done, total); };
+    QElapsedTimer clock;
+    clock.start();
+    ProgressThrottle throttle;
+    const auto report = [this, &clock, &throttle](int done, int total) {
+        if (throttle.admits(done, total, clock.elapsed()))
+            emit progress(done, total);
+    };
     RecordingIndex index(m_databasePath);
     if (index.open()) {
         const bool complete = index.update(m_folder, report, &m_stop);

@@ -31,6 +31,8 @@ public:
     void requestStop() { m_stop = true; }
 
 signals:
+    // Files read of those to read: at most about ten times a second, the last always,
+    // none when the folder holds nothing new.
     void progress(int done, int total);
     // complete is false when the scan was stopped; note, when not empty, tells the
     // user why the list comes from the folder rather than from the index.

@@ -2,7 +2,7 @@
 
 #include "tervox3data.h"
 
-#include <QLocale>
+#include <QSet>
 
 #include <algorithm>
 
@@ -13,10 +13,13 @@ PackHistoryModel::PackHistoryModel(QObject *parent)
 
 QStringList PackHistoryModel::labels(const QVector<ProcessEntry> &entries)
 {
+    QSet<QString> seen;
     QStringList labels;
     for (const ProcessEntry &entry : entries) {
-        if (!entry.label.isEmpty() && !labels.contains(entry.label))
+        if (!entry.label.isEmpty() && !seen.contains(entry.label)) {
+            seen.insert(entry.label);
             labels.append(entry.label);
+        }
     }
     std::sort(labels.begin(), labels.end(), [](const QString &a, const QString &b) {
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;
@@ -34,7 +37,7 @@ void PackHistoryModel::setEntries(const QVector<ProcessEntry> &entries, const QS
             m_history.append(entry);
     }
     std::stable_sort(m_history.begin(), m_history.end(),
-        [](const ProcessEntry &a, const ProcessEntry &b) { return a.start < b.start; });
+        [](const ProcessEntry &a, const ProcessEntry &b) { return a.startMs < b.startMs; });
     endResetModel();
 }
 
@@ -58,21 +61,22 @@ QVariant PackHistoryModel::data(const QModelIndex &index, int role) const
     if (role != Qt::DisplayRole)
         return QVariant();
     const ProcessEntry &entry = m_history.at(index.row());
-    const QLocale locale;
     switch (index.column()) {
-    case DateColumn: return locale.toString(entry.start, QStringLiteral("yyyy-MM-dd HH:mm"));
+    case DateColumn:
+        return m_locale.toString(entry.startTime(), QStringLiteral("yyyy-MM-dd HH:mm"));
     case ModeColumn: return Tervox3Data::modeName(entry.mode);
     case ChargedColumn:
-        return entry.mode == Tervox3Data::Charge ? locale.toString(entry.chargeMah) : QVariant();
+        return entry.mode == Tervox3Data::Charge ? m_locale.toString(entry.chargeMah) : QVariant();
     case DischargedColumn:
-        return entry.mode == Tervox3Data::Discharge ? locale.toString(entry.chargeMah) : QVariant();
+        return entry.mode == Tervox3Data::Discharge ? m_locale.toString(entry.chargeMah)
+                                                    : QVariant();
     case ResistanceColumn:
-        return entry.finalInternalResistance != 0 ? locale.toString(entry.finalInternalResistance)
+        return entry.finalInternalResistance != 0 ? m_locale.toString(entry.finalInternalResistance)
                                                   : QVariant();
     case TemperatureColumn:
-        return entry.hasTemperature ? locale.toString(entry.maxTemperature / 10.0, 'f', 1)
+        return entry.hasTemperature ? m_locale.toString(entry.maxTemperature / 10.0, 'f', 1)
                                     : QVariant();
-    case SpreadColumn: return entry.hasCells ? locale.toString(entry.cellSpread) : QVariant();
+    case SpreadColumn: return entry.hasCells ? m_locale.toString(entry.cellSpread) : QVariant();
     default: return QVariant();
     }
 }

@@ -4,6 +4,7 @@
 #include "processentry.h"
 
 #include <QAbstractTableModel>
+#include <QLocale>
 #include <QStringList>
 #include <QVector>
 
@@ -44,6 +45,7 @@ public:
 private:
     QString m_label;
     QVector<ProcessEntry> m_history;
+    const QLocale m_locale; // one for every cell
 };
 
 #endif // PACKHISTORYMODEL_H

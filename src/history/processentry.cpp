@@ -5,13 +5,18 @@
 bool ProcessEntry::operator==(const ProcessEntry &other) const
 {
     return fileName == other.fileName && process == other.process && error == other.error
-        && start == other.start && mode == other.mode && cellType == other.cellType
+        && startMs == other.startMs && mode == other.mode && cellType == other.cellType
         && cellCount == other.cellCount && durationSeconds == other.durationSeconds
         && chargeMah == other.chargeMah && energyWh == other.energyWh
         && hasTemperature == other.hasTemperature && maxTemperature == other.maxTemperature
         && hasCells == other.hasCells && cellSpread == other.cellSpread
         && finalInternalResistance == other.finalInternalResistance && endMarker == other.endMarker
         && firstLine == other.firstLine && lastLine == other.lastLine && label == other.label;
+}
+
+QDateTime ProcessEntry::startTime() const
+{
+    return startMs == NoStart ? QDateTime() : QDateTime::fromMSecsSinceEpoch(startMs);
 }
 
 ProcessEntry::Ending ProcessEntry::ending() const

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVector>
 
+#include <limits>
+
 // One row of the recordings list: one process of one recording file, with the
 // figures of its summary, or a file that could not be read with its error.
 struct ProcessEntry
@@ -15,12 +17,15 @@ struct ProcessEntry
 
 public:
     enum Ending { Completed, Aborted, Error, Unfinished };
+    static constexpr qint64 NoStart = std::numeric_limits<qint64>::min();
 
     QString fileName; // in the recordings folder
     int process = 1;  // 1-based within the file
     QString error;    // the file could not be read; the figures are then empty
 
-    QDateTime start;
+    // When the process started, in ms since 1970-01-01 UTC: a number, so that the list
+    // sorts by it without converting dates; NoStart when the file could not be looked at.
+    qint64 startMs = NoStart;
     int mode = 3;      // Tervox3Data::Mode
     int cellType = 12; // Tervox3Data::CellType
     int cellCount = 0;
@@ -38,6 +43,8 @@ public:
     QString label; // the pack, as the user named it
 
     bool isReadable() const { return error.isEmpty(); }
+    // The start in local time; invalid for NoStart.
+    QDateTime startTime() const;
     bool operator==(const ProcessEntry &other) const;
     bool operator!=(const ProcessEntry &other) const { return !(*this == other); }
     Ending ending() const;

@@ -5,44 +5,58 @@
 ProcessFilterModel::ProcessFilterModel(QObject *parent)
     : QSortFilterProxyModel(parent)
 {
-    setSortRole(ProcessListModel::SortRole);
     setDynamicSortFilter(true);
+}
+
+void ProcessFilterModel::setSourceModel(QAbstractItemModel *model)
+{
+    m_list = qobject_cast<const ProcessListModel *>(model);
+    QSortFilterProxyModel::setSourceModel(model);
 }
 
 void ProcessFilterModel::setText(const QString &text)
 {
     m_text = text.trimmed();
-    invalidateFilter();
+    refilter();
 }
 
 void ProcessFilterModel::setMode(int mode)
 {
     m_mode = mode;
-    invalidateFilter();
+    refilter();
 }
 
 void ProcessFilterModel::setPack(const QString &pack)
 {
     m_pack = pack;
-    invalidateFilter();
+    refilter();
+}
+
+// As one new layout rather than by invalidateFilter(): that tells the view of every
+// run of rows that comes or goes, and a new filter over thousands of rows makes
+// thousands of runs, each of which the view's header follows at a cost per row.
+void ProcessFilterModel::refilter()
+{
+    invalidate();
 }
 
 bool ProcessFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &) const
 {
-    const auto *list = qobject_cast<const ProcessListModel *>(sourceModel());
-    if (!list)
+    if (!m_list)
         return true;
-    const ProcessEntry &entry = list->entry(sourceRow);
+    const ProcessEntry &entry = m_list->entry(sourceRow);
     if (m_mode != AnyMode && (!entry.isReadable() || entry.mode != m_mode))
         return false;
     if (!m_pack.isEmpty() && entry.packText() != m_pack)
         return false;
-    if (m_text.isEmpty())
-        return true;
-    for (int column = 0; column < ProcessListModel::ColumnCount; ++column) {
-        const QString text = list->index(sourceRow, column).data().toString();
-        if (text.contains(m_text, Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
+    return m_text.isEmpty() || m_list->rowContains(sourceRow, m_text);
+}
+
+// By the entries' own values: a list of thousands of rows is compared some hundred
+// thousand times in one sort, too often to make a variant of each value every time.
+bool ProcessFilterModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
+{
+    if (!m_list)
+        return QSortFilterProxyModel::lessThan(left, right);
+    return m_list->lessThan(left.row(), right.row(), left.column(), sortCaseSensitivity());
 }

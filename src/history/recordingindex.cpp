@@ -59,12 +59,12 @@ QDateTime startFromName(const QString &fileName)
     return QDateTime::fromString(match.captured(1), QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
 }
 
-ProcessEntry unreadable(const QString &fileName, const QString &error, const QDateTime &modified)
+ProcessEntry unreadable(const QString &fileName, const QString &error, qint64 modifiedMs)
 {
     ProcessEntry entry;
     entry.fileName = fileName;
     entry.error = error;
-    entry.start = modified;
+    entry.startMs = modifiedMs;
     return entry;
 }
 
@@ -77,10 +77,10 @@ int primaryCode(const QSqlError &error)
     return error.nativeErrorCode().toInt() & 0xff;
 }
 
-QDateTime modifiedOf(const struct stat &info)
+// ms since the epoch
+qint64 modifiedOf(const struct stat &info)
 {
-    return QDateTime::fromMSecsSinceEpoch(
-        qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000);
+    return qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000;
 }
 
 ProcessEntry entryOf(
@@ -110,12 +110,12 @@ ProcessEntry entryOf(
 // Processes after the first start where the one before ended, as far as the file
 // tells: the recorder starts a new file for each live process, so only files from
 // elsewhere hold several.
-void setStartTimes(QVector<ProcessEntry> &entries, const QDateTime &fileStart)
+void setStartTimes(QVector<ProcessEntry> &entries, qint64 fileStartMs)
 {
-    QDateTime start = fileStart;
+    qint64 startMs = fileStartMs;
     for (ProcessEntry &entry : entries) {
-        entry.start = start;
-        start = start.addSecs(qMax(entry.durationSeconds, 0));
+        entry.startMs = startMs;
+        startMs += qint64(qMax(entry.durationSeconds, 0)) * 1000;
     }
 }
 
@@ -289,7 +289,7 @@ RecordingIndex::FileKey RecordingIndex::keyOf(const QString &path)
     };
     if (::stat(NativeFileName::encode(path).constData(), &info) == 0) {
         key.size = info.st_size;
-        key.modified = modifiedOf(info).toMSecsSinceEpoch();
+        key.modified = modifiedOf(info);
     }
     const QFileInfo labels(PackLabels::sidecarPath(path));
     key.labelsModified = labels.exists() ? labels.lastModified().toMSecsSinceEpoch() : 0;
@@ -343,21 +343,25 @@ bool RecordingIndex::update(
         if (!present.contains(it.key()) && !forget(it.key()))
             return false;
     }
-    for (int i = 0; i < names.size(); ++i) {
+    QVector<QPair<QString, FileKey>> changed;
+    for (const QString &name : names) {
         if (stop && stop->load())
             return false;
-        const QString path = QDir(folder).filePath(names.at(i));
-        const FileKey key = keyOf(path);
-        const auto known = stored.constFind(names.at(i));
-        if (known == stored.constEnd() || !(*known == key)) {
-            const QVector<ProcessEntry> entries = readRecording(path, stop);
-            if (stop && stop->load())
-                return false;
-            if (!store(names.at(i), key, entries))
-                return false;
-        }
+        const FileKey key = keyOf(QDir(folder).filePath(name));
+        const auto known = stored.constFind(name);
+        if (known == stored.constEnd() || !(*known == key))
+            changed.append({name, key});
+    }
+    // The progress counts the files read, so that a folder without news shows none.
+    for (int i = 0; i < changed.size(); ++i) {
+        const QVector<ProcessEntry> entries
+            = readRecording(QDir(folder).filePath(changed.at(i).first), stop);
+        if (stop && stop->load())
+            return false;
+        if (!store(changed.at(i).first, changed.at(i).second, entries))
+            return false;
         if (progress)
-            progress(i + 1, names.size());
+            progress(i + 1, changed.size());
     }
     return true;
 }
@@ -411,15 +415,15 @@ bool RecordingIndex::store(
     for (const ProcessEntry &entry : entries) {
         if (!done)
             break;
-        for (const QVariant &value : {QVariant(fileName), QVariant(entry.process),
-                 QVariant(entry.error), QVariant(entry.start.toMSecsSinceEpoch()),
-                 QVariant(entry.mode), QVariant(entry.cellType), QVariant(entry.cellCount),
-                 QVariant(entry.durationSeconds), QVariant(entry.chargeMah),
-                 QVariant(entry.energyWh), QVariant(entry.hasTemperature),
-                 QVariant(entry.maxTemperature), QVariant(entry.hasCells),
-                 QVariant(entry.cellSpread), QVariant(entry.finalInternalResistance),
-                 QVariant(int(entry.endMarker)), QVariant(entry.firstLine),
-                 QVariant(entry.lastLine), QVariant(entry.label)})
+        for (const QVariant &value :
+            {QVariant(fileName), QVariant(entry.process), QVariant(entry.error),
+                QVariant(entry.startMs), QVariant(entry.mode), QVariant(entry.cellType),
+                QVariant(entry.cellCount), QVariant(entry.durationSeconds),
+                QVariant(entry.chargeMah), QVariant(entry.energyWh), QVariant(entry.hasTemperature),
+                QVariant(entry.maxTemperature), QVariant(entry.hasCells),
+                QVariant(entry.cellSpread), QVariant(entry.finalInternalResistance),
+                QVariant(int(entry.endMarker)), QVariant(entry.firstLine), QVariant(entry.lastLine),
+                QVariant(entry.label)})
             query.addBindValue(value);
         done = query.exec();
     }
@@ -438,7 +442,7 @@ QVector<ProcessEntry> RecordingIndex::entries() const
         entry.fileName = query.value(0).toString();
         entry.process = query.value(1).toInt();
         entry.error = query.value(2).toString();
-        entry.start = QDateTime::fromMSecsSinceEpoch(query.value(3).toLongLong());
+        entry.startMs = query.value(3).toLongLong();
         entry.mode = query.value(4).toInt();
         entry.cellType = query.value(5).toInt();
         entry.cellCount = query.value(6).toInt();
@@ -467,7 +471,7 @@ QVector<ProcessEntry> RecordingIndex::readRecording(
     {
     };
     const bool found = ::stat(NativeFileName::encode(path).constData(), &info) == 0;
-    const QDateTime modified = found ? modifiedOf(info) : QDateTime();
+    const qint64 modified = found ? modifiedOf(info) : ProcessEntry::NoStart;
     if (found && S_ISREG(info.st_mode) && info.st_size > MaxRecordingBytes)
         return {unreadable(fileName,
             tr("larger than %1 MiB, not read").arg(MaxRecordingBytes / (1024 * 1024)), modified)};
@@ -489,10 +493,11 @@ QVector<ProcessEntry> RecordingIndex::readRecording(
         entries.append(entryOf(fileName, i + 1, processes.at(i)));
         totalSeconds += qMax(entries.last().durationSeconds, 0);
     }
-    QDateTime start = startFromName(fileName);
-    if (!start.isValid())
-        start = modified.addSecs(-totalSeconds);
-    setStartTimes(entries, start);
+    const QDateTime named = startFromName(fileName);
+    if (named.isValid())
+        setStartTimes(entries, named.toMSecsSinceEpoch());
+    else if (modified != ProcessEntry::NoStart)
+        setStartTimes(entries, modified - totalSeconds * 1000);
     const QMap<int, QString> labels = PackLabels::read(path);
     for (ProcessEntry &entry : entries)
         entry.label = labels.value(entry.process);

@@ -64,9 +64,11 @@ public:
     bool wasRebuilt() const { return m_rebuilt; }
 
     // Brings the index up to date with the folder: forgets deleted files, reads new
-    // and changed ones, each file in one transaction. When stop becomes true it stops
-    // (between two files or inside one) and returns false; what is stored is then
-    // still whole. False also when the database became busy or read-only meanwhile.
+    // and changed ones, each file in one transaction. After each file read, progress
+    // tells how many of those to read are done; with nothing to read it is not called.
+    // When stop becomes true it stops (between two files or inside one) and returns
+    // false; what is stored is then still whole. False also when the database became
+    // busy or read-only meanwhile.
     bool update(const QString &folder, const Progress &progress = {},
         const std::atomic<bool> *stop = nullptr);
 

@@ -39,7 +39,7 @@ void PackHistoryChart::setHistory(const QVector<ProcessEntry> &history)
     QVector<QCPGraphData> discharged;
     QVector<QCPGraphData> resistance;
     for (const ProcessEntry &entry : history) {
-        const double when = QCPAxisTickerDateTime::dateTimeToKey(entry.start);
+        const double when = QCPAxisTickerDateTime::dateTimeToKey(entry.startTime());
         if (entry.mode == Tervox3Data::Charge)
             charged.append(QCPGraphData(when, entry.chargeMah));
         else if (entry.mode == Tervox3Data::Discharge)

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemWatcher>
+#include <QFutureWatcher>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -30,8 +31,10 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QSettings>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -59,7 +62,7 @@ QString readoutText(const QString &time, const QStringList &series)
 
 QString startText(const ProcessEntry &entry)
 {
-    return QLocale().toString(entry.start, QStringLiteral("yyyy-MM-dd HH:mm"));
+    return QLocale().toString(entry.startTime(), QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
 QString chartName(const ProcessEntry &entry)
@@ -90,6 +93,7 @@ RecordingsWindow::RecordingsWindow(
     , m_watcher(new QFileSystemWatcher(this))
     , m_rescanTimer(new QTimer(this))
     , m_followTimer(new QTimer(this))
+    , m_cachedList(new QFutureWatcher<QVector<ProcessEntry>>(this))
     , m_chartLoader(new ChartLoader(this))
 {
     form->setupUi(this);
@@ -112,8 +116,11 @@ RecordingsWindow::RecordingsWindow(
     form->packHistory->restoreSplitterState(
         settings.value(SettingsKeys::packHistorySplitter).toByteArray());
 
-    // What the index already knows shows at once; the scan then adds what changed.
-    showCachedList(databasePath);
+    // What the index already knows shows as soon as it is read, beside the window
+    // rather than before it: thousands of processes take longer to read than the
+    // window to show. The scan then adds what changed.
+    connect(m_cachedList, &QFutureWatcherBase::finished, this, &RecordingsWindow::showCachedList);
+    m_cachedList->setFuture(QtConcurrent::run(&RecordingIndex::cachedEntries, databasePath));
     QDir().mkpath(folder);
     m_watcher->addPath(folder);
     rescan();
@@ -267,9 +274,11 @@ void RecordingsWindow::connectActions()
     connect(form->savePictureButton, &QPushButton::clicked, this, &RecordingsWindow::savePicture);
 }
 
-void RecordingsWindow::showCachedList(const QString &databasePath)
+void RecordingsWindow::showCachedList()
 {
-    const QVector<ProcessEntry> cached = RecordingIndex::cachedEntries(databasePath);
+    if (m_scanShown)
+        return;
+    const QVector<ProcessEntry> cached = m_cachedList->result();
     if (!cached.isEmpty())
         showEntries(cached);
 }
@@ -323,8 +332,11 @@ void RecordingsWindow::indexFinished(
     m_indexNote = note;
     // The folder is looked at every few seconds: an unchanged list is left as it is, so
     // that the view keeps its scroll position and an edit in progress.
-    if ((complete || !entries.isEmpty()) && entries != m_list->entries())
-        showEntries(entries);
+    if (complete || !entries.isEmpty()) {
+        m_scanShown = true;
+        if (entries != m_list->entries())
+            showEntries(entries);
+    }
     showStatus();
     emit listUpdated();
 }
@@ -391,6 +403,8 @@ void RecordingsWindow::showRecordingFiles(const QStringList &paths)
 // The processes of the files opened from outside, as soon as the list has them.
 void RecordingsWindow::selectShownFiles()
 {
+    if (m_filesToShow.isEmpty())
+        return;
     QItemSelection selection;
     for (int row = 0; row < m_list->rowCount(); ++row) {
         if (!m_filesToShow.contains(m_list->entry(row).fileName))
@@ -409,9 +423,14 @@ void RecordingsWindow::selectShownFiles()
 
 void RecordingsWindow::updatePackFilter()
 {
+    // A pack's text is made once for each kind of pack, not for each of thousands of rows.
+    QSet<QPair<int, int>> kinds;
     QStringList packs;
     for (const ProcessEntry &entry : m_list->entries()) {
-        if (entry.isReadable() && !packs.contains(entry.packText()))
+        if (!entry.isReadable() || kinds.contains({entry.cellCount, entry.cellType}))
+            continue;
+        kinds.insert({entry.cellCount, entry.cellType});
+        if (!packs.contains(entry.packText()))
             packs << entry.packText();
     }
     std::sort(packs.begin(), packs.end());
@@ -431,7 +450,7 @@ QVector<ProcessEntry> RecordingsWindow::selectedEntries() const
     for (const QModelIndex &index : rows)
         entries.append(m_list->entry(m_filter->mapToSource(index).row()));
     std::sort(entries.begin(), entries.end(),
-        [](const ProcessEntry &a, const ProcessEntry &b) { return a.start < b.start; });
+        [](const ProcessEntry &a, const ProcessEntry &b) { return a.startMs < b.startMs; });
     return entries;
 }
 

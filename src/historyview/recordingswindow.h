@@ -17,6 +17,7 @@ class PackHistoryView;
 class QCPItemStraightLine;
 class QCustomPlot;
 class QFileSystemWatcher;
+template<typename T> class QFutureWatcher;
 class QMouseEvent;
 class QTableView;
 class QTimer;
@@ -102,7 +103,7 @@ private:
     QSize defaultSize() const;
     void reserveReadoutSpace();
     void connectActions();
-    void showCachedList(const QString &databasePath);
+    void showCachedList();
     void rescan();
     void indexProgress(int done, int total);
     void indexFinished(const QVector<ProcessEntry> &entries, bool complete, const QString &note);
@@ -135,6 +136,8 @@ private:
     QFileSystemWatcher *m_watcher;
     QTimer *m_rescanTimer;
     QTimer *m_followTimer;
+    QFutureWatcher<QVector<ProcessEntry>> *m_cachedList;
+    bool m_scanShown = false; // a scan's list is shown: the cached one is older
     ChartLoader *m_chartLoader;
     QVector<ProcessEntry> m_chartedEntries; // what the chart shows or is being read for
     QString m_indexNote;
