@@ -1,6 +1,8 @@
 #include "appstartup.h"
 #include "extrasmodule.h"
 #include "modulefolders.h"
+#include "mosquittoapi.h"
+#include "mosquittolibrary.h"
 #include "notifier.h"
 #include "recordingsui.h"
 #include "soundfile.h"
@@ -70,6 +72,7 @@ private slots:
     void iconsHaveTheirSizes();
     void soundModuleIsFoundFromTheProgram();
     void extrasModuleIsFoundFromTheProgram();
+    void mosquittoModuleIsFoundFromTheProgram();
     void programLinksNoneOfTheExtrasLibraries_data();
     void programLinksNoneOfTheExtrasLibraries();
     void installedProgramRunsFromThePrefix();
@@ -356,6 +359,17 @@ void TestInstall::extrasModuleIsFoundFromTheProgram()
     QVERIFY(module.resolve(TERVOX3_NOTIFIER_FACTORY));
 }
 
+// The installed monitor finds the mosquitto module from its own folder, and the
+// module's functions are libmosquitto's.
+void TestInstall::mosquittoModuleIsFoundFromTheProgram()
+{
+    QString error;
+    const MosquittoApi *api = MosquittoLibrary::load(ModuleFolders::of(installed("bin")), &error);
+    QVERIFY2(api, qPrintable(error));
+    QCOMPARE(QString::fromUtf8(api->strerror(MOSQ_ERR_NO_CONN)),
+        QString::fromUtf8(mosquitto_strerror(MOSQ_ERR_NO_CONN)));
+}
+
 void TestInstall::programLinksNoneOfTheExtrasLibraries_data()
 {
     QTest::addColumn<QString>("library");
@@ -363,10 +377,11 @@ void TestInstall::programLinksNoneOfTheExtrasLibraries_data()
     for (const char *module : {"Sql", "Svg", "PrintSupport", "DBus"})
         QTest::newRow(module) << qt + QLatin1String(module);
     QTest::newRow("QCustomPlot") << QStringLiteral("libqcustomplot");
+    QTest::newRow("mosquitto") << QStringLiteral("libmosquitto");
 }
 
-// The monitor starts without the libraries of the Recordings window and of the
-// notifications: only the extras module links them. What the program itself needs
+// The monitor starts without the libraries of the Recordings window, of the
+// notifications and of MQTT publishing: only the extras and mosquitto modules link them. What the program itself needs
 // counts (its NEEDED entries): Qt 6's Gui library brings D-Bus along by itself.
 void TestInstall::programLinksNoneOfTheExtrasLibraries()
 {

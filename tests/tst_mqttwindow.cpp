@@ -9,9 +9,11 @@
 #include "statuslines.h"
 #include "testsupport.h"
 
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QProcess>
 #include <QSerialPort>
 #include <QtTest>
 
@@ -27,6 +29,8 @@ private slots:
     void publishesItsCharger();
     void unusableSettingsAreTold_data();
     void unusableSettingsAreTold();
+    void programLoadsTheLibraryWhenItPublishes_data();
+    void programLoadsTheLibraryWhenItPublishes();
 
 private:
     QString passwordFile(QFile::Permissions permissions);
@@ -145,6 +149,74 @@ void TestMqttWindow::unusableSettingsAreTold()
     const QString status = window.findChild<QLabel *>(QStringLiteral("statusLabel"))->text();
     QVERIFY2(status.startsWith(told), qPrintable(status));
     QVERIFY(!status.contains(MosquittoBroker::recorderPassword));
+}
+
+
+void TestMqttWindow::programLoadsTheLibraryWhenItPublishes_data()
+{
+    QTest::addColumn<bool>("besideItsModules");
+    QTest::newRow("beside its modules") << true;
+    QTest::newRow("without the mosquitto module") << false;
+}
+
+// The built program links no libmosquitto: it loads the mosquitto module when its
+// settings ask it to publish. Without the module it says why and goes on watching.
+void TestMqttWindow::programLoadsTheLibraryWhenItPublishes()
+{
+    QFETCH(bool, besideItsModules);
+    broker.reset(new MosquittoBroker);
+    QVERIFY2(broker->start(), qPrintable(broker->errorText()));
+    Watcher watcher(*broker);
+    QVERIFY(watcher.connect());
+
+    // The program's own settings, in a configuration folder of its own.
+    const QString configHome = dir->filePath(QStringLiteral("config"));
+    const QString configRoot
+        = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QSettings settings(QDir(configHome).filePath(QDir(configRoot).relativeFilePath(
+                           QSettings().fileName())),
+        QSettings::IniFormat);
+    settings.setValue(SettingsKeys::mqttUrl, broker->url());
+    settings.setValue(SettingsKeys::mqttUser, MosquittoBroker::recorderUser);
+    settings.setValue(
+        SettingsKeys::mqttPasswordFile, passwordFile(QFile::ReadOwner | QFile::WriteOwner));
+    settings.setValue(SettingsKeys::mqttCharger, QStringLiteral("desk"));
+    settings.sync();
+    QCOMPARE(settings.status(), QSettings::NoError);
+
+    QString program = QStringLiteral(TERVOX3_BINARY_DIR "/tervox3-monitor");
+    if (!besideItsModules) {
+        const QString alone = dir->filePath(QStringLiteral("alone"));
+        QVERIFY(QDir().mkpath(alone));
+        const QString copy = QDir(alone).filePath(QFileInfo(program).fileName());
+        QVERIFY(QFile::copy(program, copy));
+        program = copy;
+    }
+    QProcess monitor;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    monitor.setProcessEnvironment(environment);
+    monitor.start(program, QStringList());
+    const auto stopMonitor = qScopeGuard([&monitor] {
+        monitor.kill();
+        monitor.waitForFinished();
+    });
+    QVERIFY2(monitor.waitForStarted(), qPrintable(monitor.errorString()));
+
+    QString told;
+    const auto hasTold = [&monitor, &told] {
+        told += QString::fromLocal8Bit(monitor.readAllStandardError());
+        return told.contains(QLatin1String("MQTT: The MQTT library cannot be loaded"));
+    };
+    if (besideItsModules) {
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.latest(QStringLiteral("tervox3/desk/status")),
+            QByteArray("online"), brokerWait);
+        QVERIFY2(!hasTold(), qPrintable(told));
+    } else {
+        QTRY_VERIFY2_WITH_TIMEOUT(hasTold(), qPrintable(told), brokerWait);
+        QVERIFY(watcher.on(QStringLiteral("tervox3/desk/status")).isEmpty());
+    }
+    QCOMPARE(monitor.state(), QProcess::Running);
 }
 
 QTEST_MAIN(TestMqttWindow)

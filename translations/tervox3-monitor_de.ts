@@ -400,7 +400,7 @@
 <context>
     <name>EkranBalancer</name>
     <message>
-        <location filename="../src/screens/ekranbalancer.cpp" line="+38"/>
+        <location filename="../src/screens/ekranbalancer.cpp" line="+51"/>
         <source>%L1 mV</source>
         <translation>%L1 mV</translation>
     </message>
@@ -408,7 +408,7 @@
 <context>
     <name>EkranData</name>
     <message>
-        <location filename="../src/screens/ekrandata.cpp" line="+36"/>
+        <location filename="../src/screens/ekrandata.cpp" line="+56"/>
         <source>%L1 mV</source>
         <translation>%L1 mV</translation>
     </message>
@@ -424,7 +424,7 @@
 <context>
     <name>EkranVoltage</name>
     <message>
-        <location filename="../src/screens/ekranvoltage.cpp" line="+37"/>
+        <location filename="../src/screens/ekranvoltage.cpp" line="+48"/>
         <source>%L1 mV</source>
         <translation>%L1 mV</translation>
     </message>
@@ -475,7 +475,7 @@
         <translation>Ende</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+119"/>
         <source>MQTT: %1</source>
         <translation>MQTT: %1</translation>
     </message>
@@ -550,33 +550,31 @@
         <translation>&amp;Menü</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location line="+599"/>
+        <location line="+18"/>
+        <location line="+626"/>
         <source>Data</source>
         <translation>Daten</translation>
     </message>
     <message>
-        <location line="-598"/>
-        <location line="+599"/>
+        <location line="-625"/>
+        <location line="+626"/>
         <source>Graph</source>
         <translation>Kurve</translation>
     </message>
     <message>
-        <location line="-598"/>
-        <location line="+206"/>
-        <location line="+394"/>
+        <location line="-394"/>
+        <location line="+396"/>
         <source>Balancer</source>
         <translation>Balancer</translation>
     </message>
     <message>
-        <location line="-599"/>
-        <location line="+206"/>
-        <location line="+394"/>
+        <location line="-395"/>
+        <location line="+396"/>
         <source>Voltage</source>
         <translation>Zellen</translation>
     </message>
     <message>
-        <location line="-545"/>
+        <location line="-556"/>
         <location line="+62"/>
         <source>Exit</source>
         <translation>Beenden</translation>
@@ -617,7 +615,7 @@
         <translation>Möchten Sie das Programm beenden?</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+139"/>
         <source>The stop command was sent to the charger.</source>
         <translation>Der Stoppbefehl wurde an das Ladegerät gesendet.</translation>
     </message>
@@ -673,7 +671,7 @@
         <translation>Verbindung verloren</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+151"/>
         <source>&amp;Replay</source>
         <translation>&amp;Wiedergabe</translation>
     </message>
@@ -719,6 +717,14 @@
         <location filename="../src/app/mainform.ui" line="+35"/>
         <source>Not connected.</source>
         <translation>Nicht verbunden.</translation>
+    </message>
+</context>
+<context>
+    <name>MosquittoLibrary</name>
+    <message>
+        <location filename="../src/mqtt/mosquittolibrary.cpp" line="+30"/>
+        <source>The MQTT library cannot be loaded: %1</source>
+        <translation>Die MQTT-Bibliothek kann nicht geladen werden: %1</translation>
     </message>
 </context>
 <context>
@@ -1218,7 +1224,7 @@ ergibt /dev/rfcomm0. Oder den Pfad des Ladegeräts unter Menü → Einstellungen
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/record/tervox3data.cpp" line="+216"/>
+        <location filename="../src/record/tervox3data.cpp" line="+234"/>
         <source>Charge</source>
         <translation>Laden</translation>
     </message>
@@ -1280,7 +1286,7 @@ ergibt /dev/rfcomm0. Oder den Pfad des Ladegeräts unter Menü → Einstellungen
 <context>
     <name>RecordingImport</name>
     <message>
-        <location filename="../src/history/recordingimport.cpp" line="+25"/>
+        <location filename="../src/recordings/recordingimport.cpp" line="+25"/>
         <source>%1 is not a file</source>
         <translation>%1 ist keine Datei</translation>
     </message>
@@ -1689,7 +1695,7 @@ ergibt /dev/rfcomm0. Oder den Pfad des Ladegeräts unter Menü → Einstellungen
 <context>
     <name>StatusLineCheck</name>
     <message>
-        <location filename="../src/recordings/statuslinecheck.cpp" line="+27"/>
+        <location filename="../src/recordings/statuslinecheck.cpp" line="+28"/>
         <source>bad number in field %1 (%2)</source>
         <translation>ungültige Zahl in Feld %1 (%2)</translation>
     </message>
@@ -1772,7 +1778,7 @@ ergibt /dev/rfcomm0. Oder den Pfad des Ladegeräts unter Menü → Einstellungen
 <context>
     <name>ToolCommands</name>
     <message>
-        <location filename="../tools/tervox3-tool/toolcommands.cpp" line="+75"/>
+        <location filename="../tools/tervox3-tool/toolcommands.cpp" line="+76"/>
         <source>completed</source>
         <translation>abgeschlossen</translation>
     </message>
@@ -1802,7 +1808,7 @@ ergibt /dev/rfcomm0. Oder den Pfad des Ladegeräts unter Menü → Einstellungen
         <translation>%1 #%2</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>Charger simulator and recording tool of the Tervox 3 monitor.
 
 Commands:

@@ -45,7 +45,7 @@
 <context>
     <name>ToolCommands</name>
     <message numerus="yes">
-        <location filename="../tools/tervox3-tool/toolcommands.cpp" line="+314"/>
+        <location filename="../tools/tervox3-tool/toolcommands.cpp" line="+318"/>
         <source>-- silent after %n line(s), the device stays open (Ctrl+C ends)</source>
         <translation>
             <numerusform>-- silent after %n line, the device stays open (Ctrl+C ends)</numerusform>

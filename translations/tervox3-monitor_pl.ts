@@ -400,7 +400,7 @@
 <context>
     <name>EkranBalancer</name>
     <message>
-        <location filename="../src/screens/ekranbalancer.cpp" line="+38"/>
+        <location filename="../src/screens/ekranbalancer.cpp" line="+51"/>
         <source>%L1 mV</source>
         <translation>%L1 mV</translation>
     </message>
@@ -408,7 +408,7 @@
 <context>
     <name>EkranData</name>
     <message>
-        <location filename="../src/screens/ekrandata.cpp" line="+36"/>
+        <location filename="../src/screens/ekrandata.cpp" line="+56"/>
         <source>%L1 mV</source>
         <translation>%L1 mV</translation>
     </message>
@@ -424,7 +424,7 @@
 <context>
     <name>EkranVoltage</name>
     <message>
-        <location filename="../src/screens/ekranvoltage.cpp" line="+37"/>
+        <location filename="../src/screens/ekranvoltage.cpp" line="+48"/>
         <source>%L1 mV</source>
         <translation>%L1 mV</translation>
     </message>
@@ -475,7 +475,7 @@
         <translation>Koniec</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+119"/>
         <source>MQTT: %1</source>
         <translation>MQTT: %1</translation>
     </message>
@@ -550,33 +550,31 @@
         <translation>&amp;Menu</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location line="+599"/>
+        <location line="+18"/>
+        <location line="+626"/>
         <source>Data</source>
         <translation>Dane</translation>
     </message>
     <message>
-        <location line="-598"/>
-        <location line="+599"/>
+        <location line="-625"/>
+        <location line="+626"/>
         <source>Graph</source>
         <translation>Wykres</translation>
     </message>
     <message>
-        <location line="-598"/>
-        <location line="+206"/>
-        <location line="+394"/>
+        <location line="-394"/>
+        <location line="+396"/>
         <source>Balancer</source>
         <translation>Balanser</translation>
     </message>
     <message>
-        <location line="-599"/>
-        <location line="+206"/>
-        <location line="+394"/>
+        <location line="-395"/>
+        <location line="+396"/>
         <source>Voltage</source>
         <translation>Napięcie</translation>
     </message>
     <message>
-        <location line="-545"/>
+        <location line="-556"/>
         <location line="+62"/>
         <source>Exit</source>
         <translation>Wyjście</translation>
@@ -617,7 +615,7 @@
         <translation>Czy chcesz zamknąć aplikację?</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+139"/>
         <source>The stop command was sent to the charger.</source>
         <translation>Polecenie stop wysłano do ładowarki.</translation>
     </message>
@@ -673,7 +671,7 @@
         <translation>Utracono łączność</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+151"/>
         <source>&amp;Replay</source>
         <translation>&amp;Odtwarzanie</translation>
     </message>
@@ -719,6 +717,14 @@
         <location filename="../src/app/mainform.ui" line="+35"/>
         <source>Not connected.</source>
         <translation>Brak połączenia.</translation>
+    </message>
+</context>
+<context>
+    <name>MosquittoLibrary</name>
+    <message>
+        <location filename="../src/mqtt/mosquittolibrary.cpp" line="+30"/>
+        <source>The MQTT library cannot be loaded: %1</source>
+        <translation>Nie można wczytać biblioteki MQTT: %1</translation>
     </message>
 </context>
 <context>
@@ -1218,7 +1224,7 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/record/tervox3data.cpp" line="+216"/>
+        <location filename="../src/record/tervox3data.cpp" line="+234"/>
         <source>Charge</source>
         <translation>Ładowanie</translation>
     </message>
@@ -1280,7 +1286,7 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
 <context>
     <name>RecordingImport</name>
     <message>
-        <location filename="../src/history/recordingimport.cpp" line="+25"/>
+        <location filename="../src/recordings/recordingimport.cpp" line="+25"/>
         <source>%1 is not a file</source>
         <translation>%1 nie jest plikiem</translation>
     </message>
@@ -1695,7 +1701,7 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
 <context>
     <name>StatusLineCheck</name>
     <message>
-        <location filename="../src/recordings/statuslinecheck.cpp" line="+27"/>
+        <location filename="../src/recordings/statuslinecheck.cpp" line="+28"/>
         <source>bad number in field %1 (%2)</source>
         <translation>błędna liczba w polu %1 (%2)</translation>
     </message>
@@ -1778,7 +1784,7 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
 <context>
     <name>ToolCommands</name>
     <message>
-        <location filename="../tools/tervox3-tool/toolcommands.cpp" line="+75"/>
+        <location filename="../tools/tervox3-tool/toolcommands.cpp" line="+76"/>
         <source>completed</source>
         <translation>zakończono</translation>
     </message>
@@ -1808,7 +1814,7 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
         <translation>%1 #%2</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>Charger simulator and recording tool of the Tervox 3 monitor.
 
 Commands:

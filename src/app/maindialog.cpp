@@ -13,6 +13,7 @@
 #include "ekrangraph.h"
 #include "ekranvoltage.h"
 #include "logcategories.h"
+#include "mosquittolibrary.h"
 #include "mqttclient.h"
 #include "mqttsettings.h"
 #include "notifier.h"
@@ -180,6 +181,9 @@ void MainDialog::startPublishing()
 {
     QString error;
     const MqttSettings mqtt = MqttSettings::load(QSettings(), &error);
+    // Only now is the library loaded: a monitor that publishes nothing never needs it.
+    if (error.isEmpty() && mqtt.enabled)
+        MosquittoLibrary::api(&error);
     if (!error.isEmpty()) {
         qCWarning(lcApp).noquote() << "MQTT:" << error;
         setStatus(tr("MQTT: %1").arg(error));

@@ -1,26 +1,16 @@
 #include "mqttclient.h"
 
+#include "mosquittoapi.h"
+#include "mosquittolibrary.h"
+
 #include <QSocketNotifier>
 #include <QtDebug>
-
-#include <mosquitto.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 namespace {
-
-// libmosquitto wants one init and one cleanup per process, around every client.
-void useLibrary()
-{
-    struct Library
-    {
-        Library() { mosquitto_lib_init(); }
-        ~Library() { mosquitto_lib_cleanup(); }
-    };
-    static Library library;
-}
 
 // The system's authorities, for a TLS broker given without a CA file of its own.
 const char systemCaFolder[] = "/etc/ssl/certs";
@@ -29,17 +19,19 @@ const char systemCaFolder[] = "/etc/ssl/certs";
 
 MqttClient::MqttClient(QObject *parent)
     : QObject(parent)
+    , m_api(MosquittoLibrary::api(&m_missingLibrary))
 {
-    useLibrary();
+    if (!m_api)
+        return;
     // A random client id: two recorders on one broker never push each other out.
-    m_mosq = mosquitto_new(nullptr, true, this);
-    mosquitto_connect_callback_set(m_mosq, &MqttClient::onConnect);
-    mosquitto_disconnect_callback_set(m_mosq, &MqttClient::onDisconnect);
-    mosquitto_message_callback_set(m_mosq, &MqttClient::onMessage);
-    mosquitto_log_callback_set(m_mosq, &MqttClient::onLog);
+    m_mosq = m_api->create(nullptr, true, this);
+    m_api->connectCallbackSet(m_mosq, &MqttClient::onConnect);
+    m_api->disconnectCallbackSet(m_mosq, &MqttClient::onDisconnect);
+    m_api->messageCallbackSet(m_mosq, &MqttClient::onMessage);
+    m_api->logCallbackSet(m_mosq, &MqttClient::onLog);
     m_keepAliveTimer.setInterval(1000);
     connect(&m_keepAliveTimer, &QTimer::timeout, this,
-        [this] { serviceSocket(mosquitto_loop_misc(m_mosq)); });
+        [this] { serviceSocket(m_api->loopMisc(m_mosq)); });
     m_reconnectTimer.setSingleShot(true);
     connect(&m_reconnectTimer, &QTimer::timeout, this, &MqttClient::attemptConnection);
 }
@@ -47,7 +39,8 @@ MqttClient::MqttClient(QObject *parent)
 MqttClient::~MqttClient()
 {
     forgetSocket();
-    mosquitto_destroy(m_mosq);
+    if (m_api)
+        m_api->destroy(m_mosq);
 }
 
 void MqttClient::setBroker(const MqttBroker &broker)
@@ -63,6 +56,11 @@ void MqttClient::setWill(const QString &topic, const QByteArray &payload, bool r
 
 void MqttClient::connectToBroker()
 {
+    // Without the library no attempt could ever succeed: said once, not retried.
+    if (!m_api) {
+        emit connectionFailed(m_missingLibrary);
+        return;
+    }
     m_wanted = true;
     m_reconnectDelay = FirstReconnectDelaySeconds;
     if (m_socket < 0)
@@ -76,7 +74,7 @@ void MqttClient::disconnectFromBroker()
     if (m_socket < 0)
         return;
     // The goodbye may go out, and the socket close, within this call.
-    serviceSocket(mosquitto_disconnect(m_mosq));
+    serviceSocket(m_api->disconnect(m_mosq));
 }
 
 void MqttClient::publish(const QString &topic, const QByteArray &payload, int qos, bool retain)
@@ -90,7 +88,7 @@ void MqttClient::subscribe(const QString &topic, int qos)
 {
     m_subscriptions.append({topic, qos});
     if (m_connected)
-        mosquitto_subscribe(m_mosq, nullptr, topic.toUtf8().constData(), qos);
+        m_api->subscribe(m_mosq, nullptr, topic.toUtf8().constData(), qos);
     updateWriteInterest();
 }
 
@@ -106,7 +104,7 @@ void MqttClient::attemptConnection()
         scheduleReconnect();
         return;
     }
-    const int result = mosquitto_connect_async(
+    const int result = m_api->connectAsync(
         m_mosq, m_broker.host.toUtf8().constData(), m_broker.port, KeepAliveSeconds);
     if (result != MOSQ_ERR_SUCCESS) {
         emit connectionFailed(failureText(result));
@@ -120,16 +118,16 @@ bool MqttClient::applySettings(QString *failure)
 {
     const QByteArray user = m_broker.user.toUtf8();
     const QByteArray password = m_broker.password.toUtf8();
-    int result = mosquitto_username_pw_set(m_mosq, user.isEmpty() ? nullptr : user.constData(),
+    int result = m_api->usernamePwSet(m_mosq, user.isEmpty() ? nullptr : user.constData(),
         password.isEmpty() ? nullptr : password.constData());
     if (result == MOSQ_ERR_SUCCESS && m_broker.tls) {
         const QByteArray caFile = m_broker.caFile.toLocal8Bit();
-        result = mosquitto_tls_set(m_mosq, caFile.isEmpty() ? nullptr : caFile.constData(),
+        result = m_api->tlsSet(m_mosq, caFile.isEmpty() ? nullptr : caFile.constData(),
             caFile.isEmpty() ? systemCaFolder : nullptr, nullptr, nullptr, nullptr);
     }
     if (result == MOSQ_ERR_SUCCESS && m_hasWill) {
         const QByteArray topic = m_will.topic.toUtf8();
-        result = mosquitto_will_set(m_mosq, topic.constData(), m_will.payload.size(),
+        result = m_api->willSet(m_mosq, topic.constData(), m_will.payload.size(),
             m_will.payload.constData(), m_will.qos, m_will.retain);
     }
     if (result != MOSQ_ERR_SUCCESS)
@@ -171,13 +169,13 @@ void MqttClient::onLog(mosquitto *, void *client, int level, const char *text)
 void MqttClient::handleConnack(int result)
 {
     if (result != 0) {
-        m_refusal = QString::fromUtf8(mosquitto_connack_string(result));
+        m_refusal = QString::fromUtf8(m_api->connackString(result));
         return;
     }
     m_connected = true;
     m_reconnectDelay = FirstReconnectDelaySeconds;
     for (const auto &subscription : qAsConst(m_subscriptions))
-        mosquitto_subscribe(
+        m_api->subscribe(
             m_mosq, nullptr, subscription.first.toUtf8().constData(), subscription.second);
     // What the owner publishes on connected() replaces the queued retained messages
     // of the same topics, so the queue goes out after it.
@@ -200,7 +198,7 @@ void MqttClient::handleDisconnect(int result)
 
 void MqttClient::serviceSocket(int result)
 {
-    if (mosquitto_socket(m_mosq) == m_socket && result == MOSQ_ERR_SUCCESS) {
+    if (m_api->socket(m_mosq) == m_socket && result == MOSQ_ERR_SUCCESS) {
         updateWriteInterest();
         return;
     }
@@ -216,16 +214,16 @@ void MqttClient::serviceSocket(int result)
 void MqttClient::watchSocket()
 {
     forgetSocket();
-    m_socket = mosquitto_socket(m_mosq);
+    m_socket = m_api->socket(m_mosq);
     m_endReported = false;
     if (m_socket < 0)
         return;
     m_readNotifier = new QSocketNotifier(m_socket, QSocketNotifier::Read, this);
     m_writeNotifier = new QSocketNotifier(m_socket, QSocketNotifier::Write, this);
     connect(m_readNotifier, &QSocketNotifier::activated, this,
-        [this] { serviceSocket(mosquitto_loop_read(m_mosq, 1)); });
+        [this] { serviceSocket(m_api->loopRead(m_mosq, 1)); });
     connect(m_writeNotifier, &QSocketNotifier::activated, this,
-        [this] { serviceSocket(mosquitto_loop_write(m_mosq, 1)); });
+        [this] { serviceSocket(m_api->loopWrite(m_mosq, 1)); });
     m_keepAliveTimer.start();
     updateWriteInterest();
 }
@@ -248,7 +246,7 @@ void MqttClient::forgetSocket()
 void MqttClient::updateWriteInterest()
 {
     if (m_writeNotifier)
-        m_writeNotifier->setEnabled(mosquitto_want_write(m_mosq));
+        m_writeNotifier->setEnabled(m_api->wantWrite(m_mosq));
 }
 
 void MqttClient::enqueue(const Message &message)
@@ -282,7 +280,7 @@ void MqttClient::sendQueue()
 
 bool MqttClient::send(const Message &message)
 {
-    const int result = mosquitto_publish(m_mosq, nullptr, message.topic.toUtf8().constData(),
+    const int result = m_api->publish(m_mosq, nullptr, message.topic.toUtf8().constData(),
         message.payload.size(), message.payload.constData(), message.qos, message.retain);
     if (result == MOSQ_ERR_NO_CONN || result == MOSQ_ERR_CONN_LOST)
         return false;
@@ -300,7 +298,7 @@ QString MqttClient::failureText(int result) const
     if (!m_refusal.isEmpty())
         return m_refusal;
     QString text = result == MOSQ_ERR_ERRNO ? QString::fromLocal8Bit(std::strerror(errno))
-                                            : QString::fromUtf8(mosquitto_strerror(result));
+                                            : QString::fromUtf8(m_api->strerror(result));
     if (!m_lastLibraryError.isEmpty())
         text += QStringLiteral(" (") + m_lastLibraryError + QLatin1Char(')');
     return text;

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 class QSocketNotifier;
+struct MosquittoApi;
 struct mosquitto;
 struct mosquitto_message;
 
@@ -17,7 +18,8 @@ struct mosquitto_message;
 // of the thread that owns it (socket notifiers and timers, no thread of
 // libmosquitto's own). The broker being down never blocks the caller: what is
 // published meanwhile waits in a bounded queue, and the client reconnects with a
-// growing delay until disconnectFromBroker().
+// growing delay until disconnectFromBroker(). Should libmosquitto not be there, it
+// says so once through connectionFailed() and publishes nothing.
 class MqttClient : public QObject
 {
     Q_OBJECT
@@ -94,6 +96,9 @@ private:
     bool send(const Message &message);
     QString failureText(int result) const;
 
+    // Why the library could not be loaded; set before m_api, which it explains.
+    QString m_missingLibrary;
+    const MosquittoApi *m_api = nullptr;
     mosquitto *m_mosq = nullptr;
     MqttBroker m_broker;
     Message m_will {};

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-// Where the program's modules (sound, extras) are looked for: the program's own
+// Where the programs' modules (sound, extras, mosquitto) are looked for: the program's own
 // folder (the build tree), then the package's private library folder of an install,
 // found relative to the program so that any install prefix works.
 class ModuleFolders
