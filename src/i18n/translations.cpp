@@ -42,13 +42,15 @@ void installCatalogue(QCoreApplication &app, const QString &fileName, const QStr
 
 QStringList Translations::embeddedLanguages()
 {
+    // Matched by hand: a name filter would compile a regular expression, and with it
+    // load the PCRE library's JIT at every start, for three file names.
     QStringList languages;
-    const QStringList files = QDir(catalogueFolder)
-                                  .entryList({cataloguePrefix + QLatin1Char('*') + catalogueSuffix},
-                                      QDir::Files, QDir::Name);
-    for (const QString &file : files)
-        languages << file.mid(cataloguePrefix.size(),
-            file.size() - cataloguePrefix.size() - catalogueSuffix.size());
+    const QStringList files = QDir(catalogueFolder).entryList(QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        if (file.startsWith(cataloguePrefix) && file.endsWith(catalogueSuffix))
+            languages << file.mid(cataloguePrefix.size(),
+                file.size() - cataloguePrefix.size() - catalogueSuffix.size());
+    }
     return languages;
 }
 
