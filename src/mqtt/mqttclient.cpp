@@ -19,7 +19,7 @@ const char systemCaFolder[] = "/etc/ssl/certs";
 
 MqttClient::MqttClient(QObject *parent)
     : QObject(parent)
-    , m_api(MosquittoLibrary::api(&m_missingLibrary))
+    , m_api(MosquittoLibrary::api())
 {
     if (!m_api)
         return;
@@ -58,7 +58,9 @@ void MqttClient::connectToBroker()
 {
     // Without the library no attempt could ever succeed: said once, not retried.
     if (!m_api) {
-        emit connectionFailed(m_missingLibrary);
+        QString missing;
+        MosquittoLibrary::api(&missing);
+        emit connectionFailed(missing);
         return;
     }
     m_wanted = true;

@@ -96,8 +96,6 @@ private:
     bool send(const Message &message);
     QString failureText(int result) const;
 
-    // Why the library could not be loaded; set before m_api, which it explains.
-    QString m_missingLibrary;
     const MosquittoApi *m_api = nullptr;
     mosquitto *m_mosq = nullptr;
     MqttBroker m_broker;
