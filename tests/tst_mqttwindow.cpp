@@ -34,6 +34,7 @@ private slots:
 
 private:
     QString passwordFile(QFile::Permissions permissions);
+    void askToPublishAsDesk(QSettings &settings);
 
     QScopedPointer<QTemporaryDir> dir;
     QScopedPointer<PtyPair> pty;
@@ -72,6 +73,17 @@ QString TestMqttWindow::passwordFile(QFile::Permissions permissions)
     return file.fileName();
 }
 
+// Settings that have the window publish its charger as "desk" to the test's broker.
+void TestMqttWindow::askToPublishAsDesk(QSettings &settings)
+{
+    settings.setValue(SettingsKeys::mqttUrl, broker->url());
+    settings.setValue(SettingsKeys::mqttUser, MosquittoBroker::recorderUser);
+    settings.setValue(
+        SettingsKeys::mqttPasswordFile, passwordFile(QFile::ReadOwner | QFile::WriteOwner));
+    settings.setValue(SettingsKeys::mqttCharger, QStringLiteral("desk"));
+    settings.sync();
+}
+
 void TestMqttWindow::offByDefault()
 {
     MainDialog window;
@@ -85,12 +97,7 @@ void TestMqttWindow::publishesItsCharger()
     Watcher watcher(*broker);
     QVERIFY(watcher.connect());
     QSettings settings;
-    settings.setValue(SettingsKeys::mqttUrl, broker->url());
-    settings.setValue(SettingsKeys::mqttUser, MosquittoBroker::recorderUser);
-    settings.setValue(
-        SettingsKeys::mqttPasswordFile, passwordFile(QFile::ReadOwner | QFile::WriteOwner));
-    settings.setValue(SettingsKeys::mqttCharger, QStringLiteral("desk"));
-    settings.sync();
+    askToPublishAsDesk(settings);
 
     MainDialog window;
     QTRY_COMPARE_WITH_TIMEOUT(
@@ -176,12 +183,7 @@ void TestMqttWindow::programLoadsTheLibraryWhenItPublishes()
     QSettings settings(QDir(configHome).filePath(QDir(configRoot).relativeFilePath(
                            QSettings().fileName())),
         QSettings::IniFormat);
-    settings.setValue(SettingsKeys::mqttUrl, broker->url());
-    settings.setValue(SettingsKeys::mqttUser, MosquittoBroker::recorderUser);
-    settings.setValue(
-        SettingsKeys::mqttPasswordFile, passwordFile(QFile::ReadOwner | QFile::WriteOwner));
-    settings.setValue(SettingsKeys::mqttCharger, QStringLiteral("desk"));
-    settings.sync();
+    askToPublishAsDesk(settings);
     QCOMPARE(settings.status(), QSettings::NoError);
 
     QString program = QStringLiteral(TERVOX3_BINARY_DIR "/tervox3-monitor");
