@@ -126,17 +126,19 @@ double residentMb(pid_t pid)
     return statusField(pid, "VmRSS:").split(' ').value(0).toDouble() / 1024.0;
 }
 
-// CPU time used so far (user and system, all threads), in ms.
+// CPU time used so far by all threads, in ms, from the scheduler's own nanosecond
+// count: the user and system times in /proc/PID/stat tick in 10 ms steps, too coarse
+// for a start-up of a few tens of milliseconds.
 double cpuMs(pid_t pid)
 {
-    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray stat = file.readAll();
-    // The fields after the command name, which is in parentheses and may hold blanks.
-    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-    const double ticks = fields.value(11).toDouble() + fields.value(12).toDouble();
-    return ticks * 1000.0 / sysconf(_SC_CLK_TCK);
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    double ns = 0;
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile file(tasks.filePath(task + QStringLiteral("/schedstat")));
+        if (file.open(QIODevice::ReadOnly))
+            ns += file.readAll().split(' ').value(0).toDouble(); // time on the CPU
+    }
+    return ns / 1e6;
 }
 
 struct Run
@@ -255,7 +257,7 @@ void printFigures(const QVector<Series> &all)
         header += QByteArray(" ") + series.name.toUtf8().rightJustified(13);
     qInfo("%s", header.constData());
     printRow("start to map (ms)", all, &Series::mapMs, " %13.1f");
-    printRow("CPU until map (ms)", all, &Series::cpuMs, " %13.0f");
+    printRow("CPU until map (ms)", all, &Series::cpuMs, " %13.1f");
     printRow("resident at 1 s (MB)", all, &Series::rssMb, " %13.1f");
 
     const Series &bare = all.at(all.size() - 2);

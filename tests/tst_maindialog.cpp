@@ -238,15 +238,16 @@ void TestMainDialog::endMarkerOpensBox_data()
     QTest::addColumn<QString>("flags");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("picture");
     QTest::newRow("E") << "__E_B"
                        << "Process completed."
-                       << "End";
+                       << "End" << "finish.png";
     QTest::newRow("M") << "__M_B"
                        << "Process aborted by user."
-                       << "Aborted";
+                       << "Aborted" << "cancel.png";
     QTest::newRow("S") << "__S_B"
                        << "Error in process !"
-                       << "Error";
+                       << "Error" << "error.png";
 }
 
 void TestMainDialog::endMarkerOpensBox()
@@ -265,7 +266,11 @@ void TestMainDialog::endMarkerOpensBox()
     QTEST(box->windowTitle(), "title");
     QVERIFY(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(box->button(QMessageBox::Close));
-    QVERIFY(!box->iconPixmap().isNull());
+    QFETCH(QString, picture);
+    const QImage expected(QStringLiteral(TERVOX3_SOURCE_DIR "/icons/") + picture);
+    QVERIFY(!expected.isNull());
+    QCOMPARE(box->iconPixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+        expected.convertToFormat(QImage::Format_ARGB32));
     // The summary of the process below the text.
     QVERIFY(!box->informativeText().isEmpty());
 

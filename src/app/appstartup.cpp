@@ -1,5 +1,6 @@
 #include "appstartup.h"
 
+#include "embeddedpng.h"
 #include "logcategories.h"
 #include "lookstyle.h"
 #include "windowscale.h"
@@ -29,7 +30,7 @@ void AppStartup::applyIdentity()
 
 void AppStartup::applyWindowIcon()
 {
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/launcher-64.png")));
+    QApplication::setWindowIcon(QIcon(EmbeddedPng::pixmap(QStringLiteral(":/icons/launcher-64.png"))));
 }
 
 void AppStartup::applyFont()

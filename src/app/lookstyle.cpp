@@ -1,6 +1,9 @@
 #include "lookstyle.h"
 
+#include "deferredicon.h"
+
 #include <QFont>
+#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 
@@ -181,6 +184,20 @@ bool LookStyle::selects(const Selector &selector, const QWidget *widget)
         ancestor = ancestor->parentWidget();
     }
     return true;
+}
+
+QIcon LookStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
+    const QWidget *widget) const
+{
+    if (standardIcon != SP_ToolBarHorizontalExtensionButton
+        && standardIcon != SP_ToolBarVerticalExtensionButton)
+        return QProxyStyle::standardIcon(standardIcon, option, widget);
+    // Only the overflow buttons of menu and tool bars ask for these; they are made
+    // when such a button is first shown.
+    const QPointer<QStyle> base = baseStyle();
+    return QIcon(new DeferredIconEngine([base, standardIcon] {
+        return base ? base->standardIcon(standardIcon) : QIcon();
+    }));
 }
 
 void LookStyle::polish(QWidget *widget)

@@ -52,6 +52,8 @@ public:
 
     void polish(QWidget *widget) override;
     using QProxyStyle::polish;
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
+        const QWidget *widget = nullptr) const override;
 
     // Whether selector selects widget.
     static bool selects(const Selector &selector, const QWidget *widget);

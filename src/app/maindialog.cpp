@@ -12,6 +12,7 @@
 #include "ekrandata.h"
 #include "ekrangraph.h"
 #include "ekranvoltage.h"
+#include "embeddedpng.h"
 #include "logcategories.h"
 #include "mosquittolibrary.h"
 #include "mqttclient.h"
@@ -76,7 +77,7 @@ QMessageBox *newStayOnTopBox(const QString &iconPath, const QString &title, cons
 {
     auto *box = new QMessageBox;
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setIconPixmap(QPixmap(iconPath));
+    box->setIconPixmap(EmbeddedPng::pixmap(iconPath));
     box->setText(text);
     box->setWindowTitle(title);
     box->setStandardButtons(QMessageBox::Close);

@@ -1,5 +1,6 @@
 #include "ekrangraph.h"
 
+#include "embeddedpng.h"
 #include "readoutformat.h"
 #include "tervox3data.h"
 #include "ui_ekrangraph.h"
@@ -32,7 +33,8 @@ EkranGraph::EkranGraph(QWidget *parent)
     ui->setupUi(this);
     // Loaded once: decoding a picture on every status line costs more than the line.
     for (const QString &path : {trendIcon(0, 1), trendIcon(1, 0), trendIcon(0, 0)})
-        trendArrows.insert(path, QPixmap(path));
+        trendArrows.insert(path, EmbeddedPng::pixmap(path));
+    ui->graphVoltageDelta->setPixmap(trendArrows.value(trendIcon(0, 0)));
 }
 
 EkranGraph::~EkranGraph()
