@@ -1,9 +1,12 @@
 #include "lookstyle.h"
 
 #include "deferredicon.h"
+#include "tablook.h"
 
 #include <QFont>
 #include <QPointer>
+#include <QStyleOptionTab>
+#include <QTabBar>
 #include <QVariant>
 #include <QWidget>
 
@@ -198,6 +201,86 @@ QIcon LookStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *o
     return QIcon(new DeferredIconEngine([base, standardIcon] {
         return base ? base->standardIcon(standardIcon) : QIcon();
     }));
+}
+
+namespace {
+
+// A tab of a tab bar that has TabLook; the look is made for tabs along the top.
+const QStyleOptionTab *lookedTab(const QStyleOption *option, const QWidget *widget)
+{
+    const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option);
+    return tab && tab->shape == QTabBar::RoundedNorth && TabLook::isFor(widget) ? tab : nullptr;
+}
+
+} // namespace
+
+void LookStyle::drawControl(ControlElement element, const QStyleOption *option,
+    QPainter *painter, const QWidget *widget) const
+{
+    const QStyleOptionTab *tab = lookedTab(option, widget);
+    if (tab && element == CE_TabBarTabShape) {
+        TabLook::drawShape(painter, *tab);
+        return;
+    }
+    if (tab && element == CE_TabBarTabLabel) {
+        QStyleOptionTab label(*tab);
+        label.rect = TabLook::contentsRect(tab->rect);
+        TabLook::configurePalette(&label.palette, tab->state & State_Selected);
+        QProxyStyle::drawControl(element, &label, painter, widget);
+        return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+int LookStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
+    const QWidget *widget) const
+{
+    switch (metric) {
+    case PM_TabBarTabHSpace:
+    case PM_TabBarTabVSpace:
+    case PM_TabBarTabShiftHorizontal:
+    case PM_TabBarTabShiftVertical:
+        // The look's padding is the only space around the text; the chosen tab does
+        // not move.
+        if (TabLook::isFor(widget))
+            return 0;
+        break;
+    default:
+        break;
+    }
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+QSize LookStyle::sizeFromContents(ContentsType type, const QStyleOption *option,
+    const QSize &size, const QWidget *widget) const
+{
+    if (type == CT_TabBarTab && lookedTab(option, widget))
+        return TabLook::tabSize(size);
+    return QProxyStyle::sizeFromContents(type, option, size, widget);
+}
+
+QRect LookStyle::subElementRect(SubElement element, const QStyleOption *option,
+    const QWidget *widget) const
+{
+    const QStyleOptionTab *tab = lookedTab(option, widget);
+    if (!tab || element != SE_TabBarTabText)
+        return QProxyStyle::subElementRect(element, option, widget);
+    // The text's place in the tab the bar lays out, inside the look's box.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    QStyleOptionTab text(*tab);
+    const int index = tab->tabIndex;
+#else
+    // Only the bar's own options say which tab they are for. A copy made to draw a
+    // label holds the text's box already, as the style sheet engine takes it.
+    const auto *indexed = qstyleoption_cast<const QStyleOptionTabV4 *>(option);
+    if (!indexed)
+        return QProxyStyle::subElementRect(element, option, widget);
+    QStyleOptionTabV4 text(*indexed);
+    const int index = indexed->tabIndex;
+#endif
+    const auto *bar = qobject_cast<const QTabBar *>(widget);
+    text.rect = TabLook::contentsRect(bar && index != -1 ? bar->tabRect(index) : tab->rect);
+    return QProxyStyle::subElementRect(element, &text, widget);
 }
 
 void LookStyle::polish(QWidget *widget)

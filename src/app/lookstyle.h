@@ -54,6 +54,15 @@ public:
     using QProxyStyle::polish;
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
         const QWidget *widget = nullptr) const override;
+    // The tabs of a tab bar given TabLook.
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+        const QWidget *widget = nullptr) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
+        const QWidget *widget = nullptr) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+        const QWidget *widget) const override;
+    QRect subElementRect(SubElement element, const QStyleOption *option,
+        const QWidget *widget) const override;
 
     // Whether selector selects widget.
     static bool selects(const Selector &selector, const QWidget *widget);

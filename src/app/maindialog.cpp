@@ -27,6 +27,7 @@
 #include "soundfile.h"
 #include "soundplayer.h"
 #include "stalelook.h"
+#include "tablook.h"
 #include "ui_mainform.h"
 #include "windowscale.h"
 
@@ -163,6 +164,7 @@ void MainDialog::applyWindowSettings()
     largeWindow = large;
     if (auto *application = qobject_cast<QApplication *>(QCoreApplication::instance()))
         AppStartup::applyStyleSheet(*application, QCoreApplication::applicationDirPath(), large);
+    TabLook::apply(form->mainTabWidget->tabBar());
     scaleScreens();
     resize(WindowScale::windowSize(large));
 }
@@ -320,6 +322,7 @@ void MainDialog::createScreens()
 {
     QTabWidget *tabs = form->mainTabWidget;
     tabs->hide();
+    TabLook::apply(tabs->tabBar());
     ekranData = new EkranData(tabs);
     ekranGraph = new EkranGraph(tabs);
     // Balancer and Voltage come and go with the per-cell data of each process: they
@@ -331,13 +334,6 @@ void MainDialog::createScreens()
     keepDesignedWidth(ekranData);
     keepDesignedWidth(ekranGraph);
     tabs->setCurrentIndex(0);
-    // Narrower tabs than the style's default, so all four fit the 240-pixel window
-    // with common desktop fonts instead of hiding behind scroll buttons.
-    tabs->tabBar()->setStyleSheet(QStringLiteral(
-        "QTabBar::tab { padding: 3px 6px; margin-right: 1px; border: 1px solid #9a9a9a;"
-        " border-bottom: none; border-top-left-radius: 3px; border-top-right-radius: 3px;"
-        " background: #d6d6d6; color: #000000; }"
-        "QTabBar::tab:selected { background: #ffffff; color: #000000; }"));
     tabs->show();
 }
 
