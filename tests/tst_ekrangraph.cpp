@@ -9,6 +9,7 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QTabWidget>
 #include <QtTest>
 
 namespace {
@@ -64,6 +65,7 @@ private slots:
     void oneCellBeforeAnyRecord();
     void trendArrow_data();
     void trendArrow();
+    void measuresItselfOnceShown();
     void samplesReachTheGraph();
     void reloadTimeWindow();
 
@@ -359,6 +361,30 @@ void TestEkranGraph::reloadTimeWindow()
     QCOMPARE(view->timeWindowMinutes(), 16);
     screen->reloadTimeWindow();
     QCOMPARE(view->timeWindowMinutes(), 31);
+}
+
+// Behind another tab at start, the screen gives the tab widget no size; shown, it
+// gives its layout's, and the tab widget makes room for it.
+void TestEkranGraph::measuresItselfOnceShown()
+{
+    QWidget window;
+    auto *tabs = new QTabWidget;
+    (new QVBoxLayout(&window))->addWidget(tabs);
+    tabs->addTab(new QLabel(QStringLiteral("Data")), QStringLiteral("Data"));
+    auto *graph = new EkranGraph;
+    tabs->addTab(graph, QStringLiteral("Graph"));
+    window.resize(240, 60); // too low for the Graph screen, high enough for the label
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!graph->sizeHint().isValid());
+    QVERIFY(!graph->minimumSizeHint().isValid());
+    QVERIFY(window.height() < graph->layout()->totalMinimumSize().height());
+
+    tabs->setCurrentWidget(graph);
+    QCOMPARE(graph->sizeHint(), graph->layout()->totalSizeHint());
+    QCOMPARE(graph->minimumSizeHint(), graph->layout()->totalMinimumSize());
+    // The window grows to give the screen the room it needs.
+    QTRY_VERIFY(graph->height() >= graph->minimumSizeHint().height());
 }
 
 QTEST_MAIN(TestEkranGraph)

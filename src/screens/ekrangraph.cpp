@@ -87,8 +87,20 @@ void EkranGraph::updateData(const Tervox3Data &data, const QList<int> *probki, i
         showRecord(data);
 }
 
+QSize EkranGraph::sizeHint() const
+{
+    return measured ? QWidget::sizeHint() : QSize();
+}
+
+QSize EkranGraph::minimumSizeHint() const
+{
+    return measured ? QWidget::minimumSizeHint() : QSize();
+}
+
 void EkranGraph::showEvent(QShowEvent *event)
 {
+    // Showing a widget has its layout ask for its size again.
+    measured = true;
     QWidget::showEvent(event);
     showWaitingRecord();
 }

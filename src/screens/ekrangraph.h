@@ -41,6 +41,10 @@ public slots:
     // Shows the voltage per cell ("Vc") instead of the pack voltage ("V").
     void setJednaCela(bool jednaCela);
 
+    // None until the screen is first shown; see measured.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -58,6 +62,10 @@ private:
     const QList<int> *probki = nullptr;  // of the latest record, not owned
     int firstSample = 0;
     WaitingRecord waiting;
+    // The tab widget asks every page for its size, shown or not. Measuring this
+    // screen's texts for that costs a window that opens on another tab a tenth of its
+    // start-up, so the screen answers once it is first shown.
+    bool measured = false;
 };
 
 #endif // EKRANGRAPH_H
