@@ -6,6 +6,7 @@
 #include "recordingswindow.h"
 #include "settingskeys.h"
 #include "statuslines.h"
+#include "tablook.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -701,6 +702,10 @@ void TestMainDialog::windowManners()
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("dataVoltage"))->minimumWidth(),
         smallVoltageWidth * factor);
     QCOMPARE(qApp->styleSheet() == smallSheet, factor == 1);
+    // The tabs' look: drawn by the small window's style, a style sheet in the large one.
+    const QTabBar *tabBar = window.findChild<QTabWidget *>()->tabBar();
+    QVERIFY(TabLook::isFor(tabBar));
+    QCOMPARE(tabBar->styleSheet(), factor == 1 ? QString() : TabLook::styleSheet());
 
     // Back to the small window on top, as the settings dialog would leave it.
     QSettings().remove(SettingsKeys::stayOnTop);
@@ -717,6 +722,7 @@ void TestMainDialog::windowManners()
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("dataVoltage"))->minimumWidth(),
         smallVoltageWidth);
     QCOMPARE(qApp->styleSheet(), smallSheet);
+    QVERIFY(tabBar->styleSheet().isEmpty());
     qApp->setStyleSheet(QString());
 }
 
