@@ -26,6 +26,13 @@ inline QImage paintOnBlack(QWidget &widget, const QRect &part = QRect())
     return image;
 }
 
+// The widget as the screen shows it, background and children included: for comparing
+// two ways of drawing the same thing pixel for pixel.
+inline QImage pixelsOf(QWidget &widget)
+{
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 // The pixels of the colour in row y, from x `from` up to but not including `to`.
 inline int countInRow(const QImage &image, int y, QRgb colour, int from, int to)
 {

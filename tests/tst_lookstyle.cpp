@@ -5,6 +5,7 @@
 #include "ekrangraph.h"
 #include "ekranvoltage.h"
 #include "lookstyle.h"
+#include "paintcheck.h"
 #include "statuslines.h"
 #include "testsupport.h"
 #include "windowscale.h"
@@ -58,11 +59,6 @@ std::unique_ptr<QWidget> filledWidget(const QString &name)
     if (!QTest::qWaitForWindowExposed(widget.get()))
         qFatal("the %s widget was never shown", qPrintable(name));
     return widget;
-}
-
-QImage pixelsOf(QWidget &widget)
-{
-    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -119,13 +115,13 @@ void TestLookStyle::screensLookAsUnderTheStyleSheet()
     QImage expected;
     {
         std::unique_ptr<QWidget> widget = filledWidget(name);
-        expected = pixelsOf(*widget);
+        expected = PaintCheck::pixelsOf(*widget);
     }
     QVERIFY(AppStartup::applyStyleSheet(*qApp, noExternalSheet.path()));
     QVERIFY(qApp->styleSheet().isEmpty());
     QVERIFY(qobject_cast<LookStyle *>(QApplication::style()));
     std::unique_ptr<QWidget> widget = filledWidget(name);
-    const QImage actual = pixelsOf(*widget);
+    const QImage actual = PaintCheck::pixelsOf(*widget);
     QCOMPARE(actual.size(), expected.size());
     QVERIFY(actual == expected);
 }

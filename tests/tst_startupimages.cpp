@@ -64,7 +64,8 @@ void TestStartupImages::menuBarOverflowButtonStillShowsItsIcon()
     QVERIFY(!overflow->icon().isNull());
     const auto *look = qobject_cast<QProxyStyle *>(QApplication::style());
     QVERIFY(look);
-    const QIcon drawn = look->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    const QIcon drawn
+        = look->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
     QCOMPARE(overflow->icon().pixmap(16, 16).toImage(), drawn.pixmap(16, 16).toImage());
     QVERIFY(!overflow->grab().isNull());
 }

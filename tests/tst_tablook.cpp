@@ -1,5 +1,6 @@
 #include "appstartup.h"
 #include "lookstyle.h"
+#include "paintcheck.h"
 #include "tablook.h"
 #include "testsupport.h"
 
@@ -22,11 +23,6 @@ std::unique_ptr<QTabWidget> tabWidget(const QStringList &titles, int current, in
     tabs->setCurrentIndex(current);
     tabs->resize(width, 60);
     return tabs;
-}
-
-QImage pixelsOf(QWidget &widget)
-{
-    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -101,8 +97,8 @@ void TestTabLook::drawnAsTheStyleSheetDrawsThem()
     QCOMPARE(byStyle->tabBar()->sizeHint(), bySheet->tabBar()->sizeHint());
     for (int i = 0; i < titles.size(); ++i)
         QCOMPARE(byStyle->tabBar()->tabRect(i), bySheet->tabBar()->tabRect(i));
-    const QImage expected = pixelsOf(*bySheet);
-    const QImage actual = pixelsOf(*byStyle);
+    const QImage expected = PaintCheck::pixelsOf(*bySheet);
+    const QImage actual = PaintCheck::pixelsOf(*byStyle);
     QCOMPARE(actual.size(), expected.size());
     QVERIFY(actual == expected);
 }

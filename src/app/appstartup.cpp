@@ -30,7 +30,8 @@ void AppStartup::applyIdentity()
 
 void AppStartup::applyWindowIcon()
 {
-    QApplication::setWindowIcon(QIcon(EmbeddedPng::pixmap(QStringLiteral(":/icons/launcher-64.png"))));
+    QApplication::setWindowIcon(
+        QIcon(EmbeddedPng::pixmap(QStringLiteral(":/icons/launcher-64.png"))));
 }
 
 void AppStartup::applyFont()

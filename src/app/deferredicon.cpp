@@ -19,8 +19,8 @@ bool DeferredIconEngine::isMade() const
     return hasMade;
 }
 
-void DeferredIconEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
-    QIcon::State state)
+void DeferredIconEngine::paint(
+    QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state)
 {
     icon().paint(painter, rect, Qt::AlignCenter, mode, state);
 }
@@ -72,8 +72,7 @@ void DeferredIconEngine::virtual_hook(int id, void *data)
         // Asked while the widget is laid out; an icon that is still to be made is there.
         *static_cast<bool *>(data) = hasMade && made.isNull();
         return;
-    default:
-        QIconEngine::virtual_hook(id, data);
+    default: QIconEngine::virtual_hook(id, data);
     }
 }
 #endif

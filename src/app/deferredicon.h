@@ -15,8 +15,7 @@ class DeferredIconEngine : public QIconEngine
 public:
     explicit DeferredIconEngine(std::function<QIcon()> make);
 
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
-        QIcon::State state) override;
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override;
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
     QIconEngine *clone() const override;

@@ -189,8 +189,8 @@ bool LookStyle::selects(const Selector &selector, const QWidget *widget)
     return true;
 }
 
-QIcon LookStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
-    const QWidget *widget) const
+QIcon LookStyle::standardIcon(
+    StandardPixmap standardIcon, const QStyleOption *option, const QWidget *widget) const
 {
     if (standardIcon != SP_ToolBarHorizontalExtensionButton
         && standardIcon != SP_ToolBarVerticalExtensionButton)
@@ -198,9 +198,8 @@ QIcon LookStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *o
     // Only the overflow buttons of menu and tool bars ask for these; they are made
     // when such a button is first shown.
     const QPointer<QStyle> base = baseStyle();
-    return QIcon(new DeferredIconEngine([base, standardIcon] {
-        return base ? base->standardIcon(standardIcon) : QIcon();
-    }));
+    return QIcon(new DeferredIconEngine(
+        [base, standardIcon] { return base ? base->standardIcon(standardIcon) : QIcon(); }));
 }
 
 namespace {
@@ -214,8 +213,8 @@ const QStyleOptionTab *lookedTab(const QStyleOption *option, const QWidget *widg
 
 } // namespace
 
-void LookStyle::drawControl(ControlElement element, const QStyleOption *option,
-    QPainter *painter, const QWidget *widget) const
+void LookStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+    const QWidget *widget) const
 {
     const QStyleOptionTab *tab = lookedTab(option, widget);
     if (tab && element == CE_TabBarTabShape) {
@@ -232,8 +231,8 @@ void LookStyle::drawControl(ControlElement element, const QStyleOption *option,
     QProxyStyle::drawControl(element, option, painter, widget);
 }
 
-int LookStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
-    const QWidget *widget) const
+int LookStyle::pixelMetric(
+    PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
 {
     switch (metric) {
     case PM_TabBarTabHSpace:
@@ -245,27 +244,26 @@ int LookStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
         if (TabLook::isFor(widget))
             return 0;
         break;
-    default:
-        break;
+    default: break;
     }
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
-QSize LookStyle::sizeFromContents(ContentsType type, const QStyleOption *option,
-    const QSize &size, const QWidget *widget) const
+QSize LookStyle::sizeFromContents(
+    ContentsType type, const QStyleOption *option, const QSize &size, const QWidget *widget) const
 {
     if (type == CT_TabBarTab && lookedTab(option, widget))
         return TabLook::tabSize(size);
     return QProxyStyle::sizeFromContents(type, option, size, widget);
 }
 
-QRect LookStyle::subElementRect(SubElement element, const QStyleOption *option,
-    const QWidget *widget) const
+QRect LookStyle::subElementRect(
+    SubElement element, const QStyleOption *option, const QWidget *widget) const
 {
+    // A tab's text: its place in the tab the bar lays out, inside the look's box.
     const QStyleOptionTab *tab = lookedTab(option, widget);
     if (!tab || element != SE_TabBarTabText)
         return QProxyStyle::subElementRect(element, option, widget);
-    // The text's place in the tab the bar lays out, inside the look's box.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
     QStyleOptionTab text(*tab);
     const int index = tab->tabIndex;

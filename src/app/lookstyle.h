@@ -61,8 +61,8 @@ public:
         const QWidget *widget = nullptr) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
         const QWidget *widget) const override;
-    QRect subElementRect(SubElement element, const QStyleOption *option,
-        const QWidget *widget) const override;
+    QRect subElementRect(
+        SubElement element, const QStyleOption *option, const QWidget *widget) const override;
 
     // Whether selector selects widget.
     static bool selects(const Selector &selector, const QWidget *widget);

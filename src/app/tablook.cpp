@@ -143,8 +143,8 @@ QSize TabLook::tabSize(const QSize &contents)
 
 QRect TabLook::contentsRect(const QRect &tab)
 {
-    return tab.adjusted(border + paddingX, border + paddingY, -(marginRight + border + paddingX),
-        -paddingY);
+    return tab.adjusted(
+        border + paddingX, border + paddingY, -(marginRight + border + paddingX), -paddingY);
 }
 
 // The engine's palette for a tab: its background behind every role that paints one,

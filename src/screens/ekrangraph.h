@@ -58,13 +58,13 @@ private:
     qint32 lastCellVoltage;              // mV, its integer mean per cell
     QHash<QString, QPixmap> trendArrows; // by the path trendIcon() gives
     QString trend;                       // the arrow of the latest record
-    QString shownTrend;                  // the arrow on the screen; none yet: the form's
+    QString shownTrend;                  // the arrow on the screen; none yet: the unchanged one
     const QList<int> *probki = nullptr;  // of the latest record, not owned
     int firstSample = 0;
     WaitingRecord waiting;
     // The tab widget asks every page for its size, shown or not. Measuring this
-    // screen's texts for that costs a window that opens on another tab a tenth of its
-    // start-up, so the screen answers once it is first shown.
+    // screen's texts for that costs a window that opens on another tab a twentieth of
+    // its start-up, so the screen answers once it is first shown.
     bool measured = false;
 };
 
