@@ -73,8 +73,8 @@ constexpr qreal kappa = 0.5522847498;
 // starts at the quarter's 45-degree point. The engine draws the corner's border as
 // these eighths of a circle; splitting the cubic in the middle gives the curve its
 // arcs give, without the sine and cosine that would map libm's tables into memory.
-QPainterPath halfQuarter(const QPointF &start, const QPointF &control1, const QPointF &control2,
-    const QPointF &end)
+QPainterPath halfQuarter(
+    const QPointF &start, const QPointF &control1, const QPointF &control2, const QPointF &end)
 {
     const QPointF a = (start + control1) / 2;
     const QPointF b = (control1 + control2) / 2;
@@ -118,16 +118,16 @@ void drawBorder(QPainter *painter, const QRect &frame)
     const qreal circle = 2 * corner - border;
     fillEdge(painter, QRectF(x + width - border, y + corner, border, height - corner));
     if (corner > 0)
-        drawCorner(painter, QRectF(x + width - 2 * corner + half, y + half, circle, circle),
-            false, false);
+        drawCorner(
+            painter, QRectF(x + width - 2 * corner + half, y + half, circle, circle), false, false);
     fillEdge(painter, QRectF(x, y + corner, border, height - corner));
     if (corner > 0)
         drawCorner(painter, QRectF(x + half, y + half, circle, circle), true, false);
     fillEdge(painter, QRectF(x + corner, y, width - 2 * corner, border));
     if (corner > 0) {
         drawCorner(painter, QRectF(x + half, y + half, circle, circle), true, true);
-        drawCorner(painter, QRectF(x + width - 2 * corner + half, y + half, circle, circle),
-            false, true);
+        drawCorner(
+            painter, QRectF(x + width - 2 * corner + half, y + half, circle, circle), false, true);
     }
 }
 
