@@ -177,6 +177,9 @@ void TestEkranGraph::layout()
     QCOMPARE(arrow->maximumSize(), QSize(7, 18));
     QCOMPARE(arrow->layoutDirection(), Qt::LeftToRight);
     QVERIFY(arrow->testAttribute(Qt::WA_SetLayoutDirection));
+    // The picture is decoded when the screen is first seen: the unchanged arrow.
+    QVERIFY(arrow->pixmap(Qt::ReturnByValue).isNull());
+    screen->show();
     QCOMPARE(arrow->pixmap(Qt::ReturnByValue).toImage(), imageOf(unchangedIcon));
 }
 

@@ -65,13 +65,44 @@ void fillEdge(QPainter *painter, const QRectF &edge)
     painter->restore();
 }
 
-// A quarter of the corner's circle drawn as a 1-pixel line; angles in 1/16 degree.
-void drawCorner(QPainter *painter, const QRectF &circle, int startAngle, int spanAngle)
+// QPainter's arcs are cubic Béziers with control points this far along the tangents,
+// in radii.
+constexpr qreal kappa = 0.5522847498;
+
+// The second half of the quarter circle's cubic from start to end: by symmetry it
+// starts at the quarter's 45-degree point. The engine draws the corner's border as
+// these eighths of a circle; splitting the cubic in the middle gives the curve its
+// arcs give, without the sine and cosine that would map libm's tables into memory.
+QPainterPath halfQuarter(
+    const QPointF &start, const QPointF &control1, const QPointF &control2, const QPointF &end)
 {
+    const QPointF a = (start + control1) / 2;
+    const QPointF b = (control1 + control2) / 2;
+    const QPointF c = (control2 + end) / 2;
+    const QPointF ab = (a + b) / 2;
+    const QPointF bc = (b + c) / 2;
+    QPainterPath path((ab + bc) / 2);
+    path.cubicTo(bc, c, end);
+    return path;
+}
+
+// The eighth of the corner's circle that meets the top edge (towardsTop) or the side,
+// drawn as a 1-pixel line; the circle's top-left (left) or top-right quarter.
+void drawCorner(QPainter *painter, const QRectF &circle, bool left, bool towardsTop)
+{
+    const qreal halfWidth = circle.width() / 2;
+    const qreal halfHeight = circle.height() / 2;
+    const qreal sideX = left ? circle.x() : circle.x() + circle.width();
+    const qreal towardsSide = left ? -halfWidth * kappa : halfWidth * kappa;
+    const QPointF top(circle.x() + halfWidth, circle.y());
+    const QPointF topControl(circle.x() + halfWidth + towardsSide, circle.y());
+    const QPointF side(sideX, circle.y() + halfHeight);
+    const QPointF sideControl(sideX, circle.y() + halfHeight - halfHeight * kappa);
     painter->save();
     painter->setBrush(Qt::NoBrush);
     painter->setPen(QPen(borderColor, border, Qt::SolidLine, Qt::SquareCap));
-    painter->drawArc(circle, startAngle, spanAngle);
+    painter->drawPath(towardsTop ? halfQuarter(side, sideControl, topControl, top)
+                                 : halfQuarter(top, topControl, sideControl, side));
     painter->restore();
 }
 
@@ -87,16 +118,16 @@ void drawBorder(QPainter *painter, const QRect &frame)
     const qreal circle = 2 * corner - border;
     fillEdge(painter, QRectF(x + width - border, y + corner, border, height - corner));
     if (corner > 0)
-        drawCorner(painter, QRectF(x + width - 2 * corner + half, y + half, circle, circle),
-            45 * 16, -45 * 16);
+        drawCorner(
+            painter, QRectF(x + width - 2 * corner + half, y + half, circle, circle), false, false);
     fillEdge(painter, QRectF(x, y + corner, border, height - corner));
     if (corner > 0)
-        drawCorner(painter, QRectF(x + half, y + half, circle, circle), 135 * 16, 45 * 16);
+        drawCorner(painter, QRectF(x + half, y + half, circle, circle), true, false);
     fillEdge(painter, QRectF(x + corner, y, width - 2 * corner, border));
     if (corner > 0) {
-        drawCorner(painter, QRectF(x + half, y + half, circle, circle), 135 * 16, -45 * 16);
-        drawCorner(painter, QRectF(x + width - 2 * corner + half, y + half, circle, circle),
-            45 * 16, 45 * 16);
+        drawCorner(painter, QRectF(x + half, y + half, circle, circle), true, true);
+        drawCorner(
+            painter, QRectF(x + width - 2 * corner + half, y + half, circle, circle), false, true);
     }
 }
 

@@ -31,10 +31,6 @@ EkranGraph::EkranGraph(QWidget *parent)
     , lastCellVoltage(0)
 {
     ui->setupUi(this);
-    // Loaded once: decoding a picture on every status line costs more than the line.
-    for (const QString &path : {trendIcon(0, 1), trendIcon(1, 0), trendIcon(0, 0)})
-        trendArrows.insert(path, EmbeddedPng::pixmap(path));
-    ui->graphVoltageDelta->setPixmap(trendArrows.value(trendIcon(0, 0)));
 }
 
 EkranGraph::~EkranGraph()
@@ -102,7 +98,24 @@ void EkranGraph::showEvent(QShowEvent *event)
     // Showing a widget has its layout ask for its size again.
     measured = true;
     QWidget::showEvent(event);
+    // Until the first record, the unchanged arrow; its label has a fixed size, so
+    // the picture waits for the screen to be seen.
+    if (shownTrend.isEmpty())
+        showTrend(trendIcon(0, 0));
     showWaitingRecord();
+}
+
+void EkranGraph::showTrend(const QString &icon)
+{
+    // A label repaints at every new picture, even the one it shows already.
+    if (icon == shownTrend)
+        return;
+    // Each decoded once: decoding a picture on every status line costs more than the line.
+    auto arrow = trendArrows.find(icon);
+    if (arrow == trendArrows.end())
+        arrow = trendArrows.insert(icon, EmbeddedPng::pixmap(icon));
+    ui->graphVoltageDelta->setPixmap(*arrow);
+    shownTrend = icon;
 }
 
 void EkranGraph::showWaitingRecord()
@@ -119,11 +132,7 @@ void EkranGraph::showRecord(const Tervox3Data &data)
             ? ReadoutFormat::cellVoltage(ReadoutFormat::meanCellVolts(data.voltage, data.cellCount))
             : ReadoutFormat::packVoltage(data.voltage));
     ui->graphCurrent->setText(ReadoutFormat::current(data.current, data.mode));
-    // A label repaints at every new picture, even the one it shows already.
-    if (trend != shownTrend) {
-        ui->graphVoltageDelta->setPixmap(trendArrows.value(trend));
-        shownTrend = trend;
-    }
+    showTrend(trend);
     ui->graphEnergy->setText(energy(data.energy));
     ui->graphTime->setText(ReadoutFormat::time(data.hour, data.minute, data.second));
     ui->graphLabel->setText(secondaryValues(data));

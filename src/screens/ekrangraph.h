@@ -51,6 +51,7 @@ protected:
 private:
     void showRecord(const Tervox3Data &data);
     void showWaitingRecord();
+    void showTrend(const QString &icon);
 
     Ui::ekranGraph *ui;
     bool jednaCela;
@@ -58,7 +59,7 @@ private:
     qint32 lastCellVoltage;              // mV, its integer mean per cell
     QHash<QString, QPixmap> trendArrows; // by the path trendIcon() gives
     QString trend;                       // the arrow of the latest record
-    QString shownTrend;                  // the arrow on the screen; none yet: the unchanged one
+    QString shownTrend;                  // the arrow on the screen; none before the first show
     const QList<int> *probki = nullptr;  // of the latest record, not owned
     int firstSample = 0;
     WaitingRecord waiting;
