@@ -1,5 +1,6 @@
 #include "clickedlabel.h"
 #include "dialogabout.h"
+#include "imageplugins.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -89,10 +90,14 @@ void TestDialogAbout::form()
 void TestDialogAbout::showsTheProductPicture()
 {
     QVERIFY2(QFile::exists(picturePath), "the product picture is missing from the resources");
+    DialogAbout dialog(nullptr);
+    // Opening the dialog maps none of Qt's image plugins; the plain reader below
+    // does, which shows that the check sees them.
+    QVERIFY(!imagePluginLoaded());
     const QPixmap expected(picturePath);
     QVERIFY(!expected.isNull());
+    QVERIFY(imagePluginLoaded());
 
-    DialogAbout dialog(nullptr);
     QLabel *picture = label(dialog, "label_2");
     QVERIFY(picture->text().isEmpty());
     const QPixmap shown = picture->pixmap(Qt::ReturnByValue);
