@@ -14,6 +14,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QResource>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -213,6 +214,9 @@ void TestTranslations::embeddedCatalogues()
 {
     QCOMPARE(Translations::embeddedLanguages(), (QStringList{"de", "en", "pl"}));
     for (const QString &language : Translations::embeddedLanguages()) {
+        // Stored compressed, so that no program maps all three in full; read whole.
+        const QResource stored(Translations::cataloguePath(language));
+        QCOMPARE(stored.compressionAlgorithm(), QResource::ZlibCompression);
         QTranslator translator;
         QVERIFY2(translator.load(Translations::cataloguePath(language)), qPrintable(language));
         QVERIFY(!translator.isEmpty());

@@ -69,10 +69,10 @@ void fillEdge(QPainter *painter, const QRectF &edge)
 // in radii.
 constexpr qreal kappa = 0.5522847498;
 
-// The second half of the quarter circle's cubic from start to end: by symmetry it
+// The second half of the quarter circle's cubic from start to end, which by symmetry
 // starts at the quarter's 45-degree point. The engine draws the corner's border as
-// these eighths of a circle; splitting the cubic in the middle gives the curve its
-// arcs give, without the sine and cosine that would map libm's tables into memory.
+// such eighths of a circle; QPainter's arcs would find them with sine and cosine and
+// so map libm's tables into memory, for the same curve.
 QPainterPath halfQuarter(
     const QPointF &start, const QPointF &control1, const QPointF &control2, const QPointF &end)
 {
