@@ -21,7 +21,7 @@ namespace {
 
 const QStringList programPictures = {QStringLiteral(":/icons/wgore.png"),
     QStringLiteral(":/icons/wdol.png"), QStringLiteral(":/icons/wnic.png"),
-    QStringLiteral(":/icons/launcher-64.png"), QStringLiteral(":/icons/finish.png")};
+    QStringLiteral(":/icons/warning.png"), QStringLiteral(":/icons/finish.png")};
 
 } // namespace
 

@@ -1,8 +1,8 @@
 #include "appstartup.h"
 
-#include "embeddedpng.h"
 #include "logcategories.h"
 #include "lookstyle.h"
+#include "rawpicture.h"
 #include "windowscale.h"
 
 #include <QApplication>
@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QPixmap>
 #include <QStyleFactory>
 
 void AppStartup::useRasterWidgetsOnly()
@@ -30,8 +31,8 @@ void AppStartup::applyIdentity()
 
 void AppStartup::applyWindowIcon()
 {
-    QApplication::setWindowIcon(
-        QIcon(EmbeddedPng::pixmap(QStringLiteral(":/icons/launcher-64.png"))));
+    const QImage icon = RawPicture::image(QStringLiteral(":/icons/launcher-64.rgba"), {64, 64});
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 }
 
 void AppStartup::applyFont()

@@ -324,6 +324,15 @@ QImage ResourceImages::launcher(int size)
     return image;
 }
 
+QByteArray ResourceImages::windowIconRgba()
+{
+    const QImage rgba = launcher(64).convertToFormat(QImage::Format_RGBA8888);
+    QByteArray rows;
+    for (int y = 0; y < rgba.height(); ++y)
+        rows.append(reinterpret_cast<const char *>(rgba.constScanLine(y)), rgba.width() * 4);
+    return rows;
+}
+
 QByteArray ResourceImages::launcherSvg()
 {
     QBuffer buffer;

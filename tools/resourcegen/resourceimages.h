@@ -27,6 +27,9 @@ public:
     static QImage launcher(int size);
     // The same picture as an SVG drawing, for the theme's scalable folder.
     static QByteArray launcherSvg();
+    // The 64 x 64 launcher as bare 8-bit RGBA rows, top to bottom: the window icon,
+    // which the program makes into an image without a decoder.
+    static QByteArray windowIconRgba();
     // Pixel sizes of the desktop's hicolor icon theme that the install provides.
     static QVector<int> themeSizes() { return {16, 32, 48, 64, 128, 256}; }
     static QImage finish();    // 64 x 64: process completed
