@@ -285,8 +285,8 @@ void TestResources::treeHoldsExactlyTheResourceFiles()
         QStringList({"B04-7.acp", "C04-7.acp", "C08-1.acp", "C12-7.acp", "D04-7.acp",
             "application-qvga.qss", "application-vga.qss", "nostyle.qss"}));
     QCOMPARE(sortedEntries(QStringLiteral(":/icons")),
-        QStringList({"cancel.png", "error.png", "finish.png", "ic_launcher.ico",
-            "launcher-64.rgba", "tervox3.png", "warning.png", "wdol.png", "wgore.png", "wnic.png"}));
+        QStringList({"cancel.png", "error.png", "finish.png", "ic_launcher.ico", "launcher-64.rgba",
+            "tervox3.png", "warning.png", "wdol.png", "wgore.png", "wnic.png"}));
 }
 
 void TestResources::styleSheetFiles()
@@ -930,9 +930,9 @@ void TestResources::windowIconRowsAsGenerated()
     const QByteArray committed = resource(QStringLiteral(":/icons/launcher-64.rgba"));
     QCOMPARE(committed.size(), 64 * 64 * 4);
     QVERIFY(committed == ResourceImages::windowIconRgba());
-    const QImage theme = QImage(themeFolder + QStringLiteral("64x64/apps/") + appId
-        + QStringLiteral(".png"))
-                             .convertToFormat(QImage::Format_RGBA8888);
+    const QImage theme
+        = QImage(themeFolder + QStringLiteral("64x64/apps/") + appId + QStringLiteral(".png"))
+              .convertToFormat(QImage::Format_RGBA8888);
     QCOMPARE(theme.size(), QSize(64, 64));
     for (int y = 0; y < 64; ++y) {
         QVERIFY2(memcmp(theme.constScanLine(y), committed.constData() + y * 64 * 4, 64 * 4) == 0,

@@ -64,8 +64,8 @@ bool writeImages(const QDir &dir)
         if (!writeImage(dir.filePath(entry.fileName), entry.image))
             return false;
     }
-    return writeFile(dir.filePath(QStringLiteral("launcher-64.rgba")),
-        ResourceImages::windowIconRgba());
+    return writeFile(
+        dir.filePath(QStringLiteral("launcher-64.rgba")), ResourceImages::windowIconRgba());
 }
 
 bool writeSounds(const QDir &dir)
@@ -119,7 +119,8 @@ int main(int argc, char *argv[])
         QCoreApplication::translate("main", "Write the five demo recordings (*.acp) into <dir>."),
         QStringLiteral("dir"));
     const QCommandLineOption images(QStringLiteral("images"),
-        QCoreApplication::translate("main", "Write the nine pictures and the window icon's pixels into <dir>."),
+        QCoreApplication::translate(
+            "main", "Write the nine pictures and the window icon's pixels into <dir>."),
         QStringLiteral("dir"));
     const QCommandLineOption themeIcons(QStringLiteral("theme-icons"),
         QCoreApplication::translate(
