@@ -19,6 +19,12 @@ bool DeferredIconEngine::isMade() const
     return hasMade;
 }
 
+bool DeferredIconEngine::madeNull() const
+{
+    // Asked while the widget is laid out; an icon that is still to be made is there.
+    return hasMade && made.isNull();
+}
+
 void DeferredIconEngine::paint(
     QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state)
 {
@@ -56,8 +62,7 @@ QList<QSize> DeferredIconEngine::availableSizes(QIcon::Mode mode, QIcon::State s
 
 bool DeferredIconEngine::isNull()
 {
-    // Asked while the widget is laid out; an icon that is still to be made is there.
-    return hasMade && made.isNull();
+    return madeNull();
 }
 #else
 void DeferredIconEngine::virtual_hook(int id, void *data)
@@ -68,10 +73,7 @@ void DeferredIconEngine::virtual_hook(int id, void *data)
         argument->sizes = icon().availableSizes(argument->mode, argument->state);
         return;
     }
-    case IsNullHook:
-        // Asked while the widget is laid out; an icon that is still to be made is there.
-        *static_cast<bool *>(data) = hasMade && made.isNull();
-        return;
+    case IsNullHook: *static_cast<bool *>(data) = madeNull(); return;
     default: QIconEngine::virtual_hook(id, data);
     }
 }

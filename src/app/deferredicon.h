@@ -32,6 +32,7 @@ public:
 
 private:
     const QIcon &icon();
+    bool madeNull() const;
 
     std::function<QIcon()> make;
     QIcon made;
