@@ -20,31 +20,19 @@ QRect columnArea(const QLine &column)
     return QRect(QPoint(column.x1() - 1, top - 1), QPoint(column.x1(), bottom));
 }
 
-// Fills what vertical 2-pixel lines in `color` would cover. The chart is drawn again
-// at every status line: one fill for all of them costs a fraction of stroking each
-// line with the wide pen, or of filling each with a call of its own.
-void fillVerticalLines(QPainter &painter, const QVector<QLine> &lines, const QColor &color)
-{
-    QVector<QRect> areas;
-    areas.reserve(lines.size());
-    for (const QLine &line : lines)
-        areas << columnArea(line);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(color);
-    painter.drawRects(areas);
-    painter.setBrush(Qt::NoBrush);
-}
-
 void drawChart(QPainter &painter, const GraphGeometry::Chart &chart)
 {
     painter.setPen(QPen(Qt::gray, penWidth));
     painter.drawLine(chart.axis);
-    fillVerticalLines(painter, chart.majorTicks, Qt::gray);
-    fillVerticalLines(painter, chart.minorTicks, Qt::gray);
+    painter.drawLines(chart.majorTicks);
+    painter.drawLines(chart.minorTicks);
     if (!chart.hasSamples)
         return;
 
-    fillVerticalLines(painter, chart.columns, Qt::green);
+    // A 2-pixel vertical line covers exactly this rectangle; filling it is many
+    // times cheaper than stroking a wide pen, which matters with long histories.
+    for (const QLine &column : chart.columns)
+        painter.fillRect(columnArea(column), Qt::green);
     painter.setPen(QPen(Qt::green, penWidth));
     painter.drawLine(chart.newestSample);
 
