@@ -1,7 +1,9 @@
 // Prints how fast the monitor shows its window and how much memory it holds, side by
 // side with two bare Qt windows (a QMainWindow with one label, built by this program):
 // the plain one, which probes the OpenGL stack as any Qt window does, and one with
-// raster widgets only, as the monitor runs, which is the like-for-like floor. Runs
+// raster widgets only, as the monitor runs, which is the like-for-like floor. A third
+// window, also raster only, holds just what the monitor's first screen shows (its font,
+// menu bar, tabs and read-outs) and none of its work: what that look costs by itself. Runs
 // rotate through the programs under an Xvfb server of the benchmark's own, each with
 // fresh settings; the time runs from the start of the process to the X server mapping
 // its window, seen through one X connection that watches the root window.
@@ -12,10 +14,16 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <csignal>
@@ -29,7 +37,8 @@ extern char **environ;
 
 namespace {
 
-constexpr int rssDelayMs = 1000; // resident memory is read this long after the start
+constexpr int rssDelayMs = 1000;    // resident memory is read this long after the start
+constexpr int referenceWindows = 3; // the bare, raster bare and look-only windows
 
 qint64 nowNs()
 {
@@ -46,6 +55,75 @@ int runBareWindow(int argc, char *argv[], bool rasterOnly)
     QApplication app(argc, argv);
     QMainWindow window;
     window.setCentralWidget(new QLabel(QStringLiteral("Bare window")));
+    window.resize(240, 320);
+    window.show();
+    return app.exec();
+}
+
+// The monitor reads the menu bar's overflow arrow only when the arrow is needed;
+// reading it at start would load every image-format plugin.
+class NoOverflowArrowStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(
+        StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (icon == SP_ToolBarHorizontalExtensionButton)
+            return {};
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+};
+
+QLabel *boldLabel(const QString &text, int pixelSize)
+{
+    auto *label = new QLabel(text);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPixelSize(pixelSize);
+    label->setFont(font);
+    return label;
+}
+
+// The monitor's first screen without the monitor: Liberation Sans, a Quit action and
+// a menu of nine, the Data and Graph tabs, the Data screen's ten bold read-outs and the
+// status line below the tabs.
+int runLookWindow(int argc, char *argv[])
+{
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
+    QApplication app(argc, argv);
+    QApplication::setStyle(
+        new NoOverflowArrowStyle(QStyleFactory::create(QStringLiteral("fusion"))));
+    QFont font = QApplication::font();
+    font.setFamily(QStringLiteral("Liberation Sans"));
+    QApplication::setFont(font);
+
+    QMainWindow window;
+    window.menuBar()->addAction(QStringLiteral("Quit"));
+    QMenu *menu = window.menuBar()->addMenu(QStringLiteral("&Menu"));
+    for (const char *action : {"Connect", "Disconnect", "Stop", "One cell", "Settings",
+             "Recordings", "Guards", "Replay", "About"})
+        menu->addAction(QString::fromLatin1(action));
+
+    // The read-outs as they stand before any line, on a black panel in two columns.
+    auto *data = new QWidget;
+    data->setAutoFillBackground(true);
+    data->setPalette(QPalette(Qt::white, Qt::black));
+    auto *readouts = new QGridLayout(data);
+    const char *texts[] = {"-----", "-----", "0.00 V", "0.00 A", "-----", "--.- \u00b0C", "",
+        "Ri -.---", "00:00:00", "0.000Ah"};
+    for (int i = 0; i < 10; ++i)
+        readouts->addWidget(boldLabel(QString::fromUtf8(texts[i]), i < 6 ? 24 : 22), i / 2, i % 2);
+    auto *tabs = new QTabWidget;
+    tabs->addTab(data, QStringLiteral("Data"));
+    tabs->addTab(new QWidget, QStringLiteral("Graph"));
+    auto *central = new QWidget;
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(tabs);
+    column->addWidget(new QLabel(QStringLiteral("Not connected.")));
+    window.setCentralWidget(central);
     window.resize(240, 320);
     window.show();
     return app.exec();
@@ -247,8 +325,8 @@ QByteArray ratioText(double value, double floor)
     return floor > 0 ? QString::asprintf("%6.2f", value / floor).toLatin1() : QByteArray("     -");
 }
 
-// The programs' medians side by side, then each monitor's ratios to both bare windows;
-// the last two series are the bare window and the raster bare window.
+// The programs' medians side by side, then each monitor's ratios to the three windows
+// of reference, which are the last three series.
 void printFigures(const QVector<Series> &all)
 {
     qInfo("%d runs each, alternating; medians", int(all.first().mapMs.size()));
@@ -260,20 +338,20 @@ void printFigures(const QVector<Series> &all)
     printRow("CPU until map (ms)", all, &Series::cpuMs, " %13.1f");
     printRow("resident at 1 s (MB)", all, &Series::rssMb, " %13.1f");
 
-    const Series &bare = all.at(all.size() - 2);
-    const Series &raster = all.last();
+    const int monitors = all.size() - referenceWindows;
     qInfo("%-22s %13s %13s %13s", "ratios", "start to map", "CPU until map", "resident");
-    for (int i = 0; i < all.size() - 2; ++i) {
+    for (int i = 0; i < monitors; ++i) {
         const Series &monitor = all.at(i);
-        for (const Series *floor : {&bare, &raster}) {
-            const QByteArray title = (monitor.name + QStringLiteral(" / ") + floor->name).toUtf8();
+        for (int r = monitors; r < all.size(); ++r) {
+            const Series &floor = all.at(r);
+            const QByteArray title = (monitor.name + QStringLiteral(" / ") + floor.name).toUtf8();
             qInfo("%-22s %13s %13s %13s", title.constData(),
-                ratioText(median(monitor.mapMs), median(floor->mapMs)).constData(),
-                ratioText(median(monitor.cpuMs), median(floor->cpuMs)).constData(),
-                ratioText(median(monitor.rssMb), median(floor->rssMb)).constData());
+                ratioText(median(monitor.mapMs), median(floor.mapMs)).constData(),
+                ratioText(median(monitor.cpuMs), median(floor.cpuMs)).constData(),
+                ratioText(median(monitor.rssMb), median(floor.rssMb)).constData());
         }
     }
-    for (int i = 0; i < all.size() - 2; ++i)
+    for (int i = 0; i < monitors; ++i)
         qInfo("%s: %s", qPrintable(all.at(i).name), qPrintable(all.at(i).command.first()));
     qInfo("targets: start-up at most 1.1 x the raster bare window, resident memory at most "
           "1.05 x it");
@@ -287,6 +365,8 @@ int main(int argc, char *argv[])
         return runBareWindow(argc, argv, false);
     if (argc > 1 && qstrcmp(argv[1], "--raster-bare-window") == 0)
         return runBareWindow(argc, argv, true);
+    if (argc > 1 && qstrcmp(argv[1], "--look-window") == 0)
+        return runLookWindow(argc, argv);
 
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
@@ -325,6 +405,8 @@ int main(int argc, char *argv[])
     all << Series {QStringLiteral("raster bare"),
         {QCoreApplication::applicationFilePath(), QStringLiteral("--raster-bare-window")}, {}, {},
         {}};
+    all << Series {QStringLiteral("look only"),
+        {QCoreApplication::applicationFilePath(), QStringLiteral("--look-window")}, {}, {}, {}};
 
     const QByteArray xvfb = "/usr/bin/Xvfb";
     QByteArray screenArgument = "0", geometry = "1024x768x24";

@@ -5,6 +5,7 @@
 #include "tervox3data.h"
 #include "testsupport.h"
 
+#include <QPainter>
 #include <QtTest>
 
 namespace {
@@ -34,6 +35,27 @@ void setGraphTime(const QString &graphTime)
     settings.setValue(SettingsKeys::graphTime, graphTime);
 }
 
+// The chart as the plain 2-pixel pens draw it, line by line, on black.
+QImage strokedChart(const GraphGeometry::Chart &chart, const QSize &size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::gray, 2));
+    painter.drawLine(chart.axis);
+    painter.drawLines(chart.majorTicks);
+    painter.drawLines(chart.minorTicks);
+    if (chart.hasSamples) {
+        painter.setPen(QPen(Qt::green, 2));
+        painter.drawLines(chart.columns);
+        painter.drawLine(chart.newestSample);
+        painter.setPen(QPen(Qt::lightGray, 2, Qt::DotLine));
+        painter.drawLine(chart.fullLine);
+        painter.drawLine(chart.emptyLine);
+    }
+    return image;
+}
+
 } // namespace
 
 class TestGraphView : public QObject
@@ -57,6 +79,8 @@ private slots:
     void repaintsOnlyAChangedChart();
     void screenFollowsShapeChanges_data();
     void screenFollowsShapeChanges();
+    void drawsWhatThePensStroke_data();
+    void drawsWhatThePensStroke();
     void historyOfTheWidestWindowDrawsTheSame_data();
     void historyOfTheWidestWindowDrawsTheSame();
 
@@ -215,6 +239,41 @@ void TestGraphView::valuesBeyondScale()
     QCOMPARE(image.pixel(237, base - 3), black);
     QCOMPARE(image.pixel(237, base + 3), black);
     QCOMPARE(image.pixel(239, height - 2), sampleGreen); // newest, from below the axis
+}
+
+void TestGraphView::drawsWhatThePensStroke_data()
+{
+    QTest::addColumn<QString>("graphTime");
+    QTest::addColumn<QList<int>>("samples");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("16 min, no samples")
+        << QStringLiteral("15min") << QList<int>() << QSize(width, height);
+    QTest::newRow("16 min, rising")
+        << QStringLiteral("15min") << repeated(100, 2900) + repeated(92, 3500)
+        << QSize(width, height);
+    QTest::newRow("31 min, beyond the scale")
+        << QStringLiteral("30min") << repeated(50, 1000) + repeated(50, 9000)
+        << QSize(width, height);
+    QTest::newRow("62 min, full, odd size")
+        << QStringLiteral("60min") << repeated(800, 3300) << QSize(237, 131);
+    QTest::newRow("62 min, large window")
+        << QStringLiteral("60min") << repeated(300, 3000) + repeated(444, 3400) << QSize(480, 300);
+}
+
+// The columns are filled, not stroked, for speed: the pixels must be the pens'.
+void TestGraphView::drawsWhatThePensStroke()
+{
+    QFETCH(QString, graphTime);
+    QFETCH(QList<int>, samples);
+    QFETCH(QSize, size);
+    setGraphTime(graphTime);
+    GraphView view(nullptr);
+    view.resize(size);
+    view.updateData(&samples, lifeRecord);
+
+    const GraphGeometry::Chart chart
+        = GraphGeometry::chart(size, view.timeWindowMinutes(), &samples, lifeRecord.cellType);
+    QCOMPARE(paintOnBlack(view), strokedChart(chart, size));
 }
 
 void TestGraphView::partialRepaintMatchesFullPaint_data()
