@@ -3,7 +3,6 @@
 #include "tervox3data.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -148,26 +147,29 @@ QVector<QRect> GraphGeometry::columnPixels(const QVector<QLine> &columns)
 {
     QVector<QRect> areas;
     areas.reserve(columns.size());
-    int top = std::numeric_limits<int>::max();
-    int bottom = std::numeric_limits<int>::min();
+    // The runs of a row change only where an area starts or has just ended.
+    std::vector<int> edges;
+    edges.reserve(2 * columns.size());
     for (const QLine &column : columns) {
         areas.append(columnArea(column));
-        top = qMin(top, areas.last().top());
-        bottom = qMax(bottom, areas.last().bottom());
+        edges.push_back(areas.last().top());
+        edges.push_back(areas.last().bottom() + 1);
     }
     std::sort(areas.begin(), areas.end(),
         [](const QRect &a, const QRect &b) { return a.left() < b.left(); });
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
 
     // Rows with the same runs make one band; each run of a band is one rectangle.
     QVector<QRect> pixels;
     Runs bandRuns;
     Runs runs;
-    int bandTop = top;
+    int bandTop = 0;
     const auto closeBand = [&](int bandBottom) {
         for (const auto &run : bandRuns)
             pixels.append(QRect(QPoint(run.first, bandTop), QPoint(run.second, bandBottom)));
     };
-    for (int y = top; y <= bottom; ++y) {
+    for (const int y : edges) {
         findRuns(areas, y, runs);
         if (runs == bandRuns)
             continue;
@@ -175,6 +177,5 @@ QVector<QRect> GraphGeometry::columnPixels(const QVector<QLine> &columns)
         bandRuns.swap(runs);
         bandTop = y;
     }
-    closeBand(bottom);
     return pixels;
 }
