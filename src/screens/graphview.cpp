@@ -13,16 +13,16 @@ constexpr int penWidth = 2; // px, for all three pens
 
 void drawChart(QPainter &painter, const GraphGeometry::Chart &chart)
 {
+    // The chart is drawn again whenever a sample shifts it: filling the pixels of
+    // the ticks and columns as a few wide bands is many times cheaper than stroking
+    // each with the wide pen, or filling each one's two pixels row by row.
     painter.setPen(QPen(Qt::gray, penWidth));
     painter.drawLine(chart.axis);
-    painter.drawLines(chart.majorTicks);
-    painter.drawLines(chart.minorTicks);
+    for (const QRect &band : GraphGeometry::columnPixels(chart.majorTicks + chart.minorTicks))
+        painter.fillRect(band, Qt::gray);
     if (!chart.hasSamples)
         return;
 
-    // The chart is drawn again whenever a sample shifts it: filling the columns'
-    // pixels as a few wide bands is many times cheaper than stroking each column with
-    // the wide pen, or filling each one's two pixels row by row.
     for (const QRect &band : GraphGeometry::columnPixels(chart.columns))
         painter.fillRect(band, Qt::green);
     painter.setPen(QPen(Qt::green, penWidth));
