@@ -21,6 +21,32 @@ QVector<int> xs(const QVector<QLine> &lines)
     return result;
 }
 
+// Every pixel of the rectangles, counting a pixel once per rectangle holding it.
+QMultiMap<int, int> pixelsOf(const QVector<QRect> &rects)
+{
+    QMultiMap<int, int> pixels; // y -> x
+    for (const QRect &rect : rects) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                pixels.insert(y, x);
+        }
+    }
+    return pixels;
+}
+
+// What a 2-pixel pen covers along a vertical line, each line on its own.
+QSet<QPair<int, int>> penPixels(const QVector<QLine> &columns)
+{
+    QSet<QPair<int, int>> pixels;
+    for (const QLine &column : columns) {
+        const int top = std::min(column.y1(), column.y2()) - 1;
+        const int bottom = std::max(column.y1(), column.y2());
+        for (int y = top; y <= bottom; ++y)
+            pixels << qMakePair(column.x1() - 1, y) << qMakePair(column.x1(), y);
+    }
+    return pixels;
+}
+
 } // namespace
 
 class TestGraphGeometry : public QObject
@@ -41,6 +67,8 @@ private slots:
     void valuesBeyondScale();
     void referenceLines();
     void narrowWidgetTerminates();
+    void columnPixels_data();
+    void columnPixels();
 };
 
 void TestGraphGeometry::timeWindowMinutes_data()
@@ -203,6 +231,40 @@ void TestGraphGeometry::widestCapacityIsTheSampleHistory()
             widest = std::max(widest, GraphGeometry::sampleCapacity(width, minutes));
     }
     QCOMPARE(widest, ChargerCore::SampleHistoryLength);
+}
+
+void TestGraphGeometry::columnPixels_data()
+{
+    QTest::addColumn<QVector<QLine>>("columns");
+    QTest::addColumn<int>("rectangles");
+    QTest::newRow("none") << QVector<QLine>() << 0;
+    QTest::newRow("one") << QVector<QLine> {{5, 20, 5, 40}} << 1;
+    QTest::newRow("abutting, level")
+        << QVector<QLine> {{5, 20, 5, 40}, {7, 20, 7, 40}, {9, 20, 9, 40}} << 1;
+    QTest::newRow("a step up") << QVector<QLine> {{5, 30, 5, 40}, {7, 20, 7, 40}} << 2;
+    QTest::newRow("a peak") << QVector<QLine> {{5, 30, 5, 40}, {7, 20, 7, 40}, {9, 30, 9, 40}} << 2;
+    QTest::newRow("a dip") << QVector<QLine> {{5, 20, 5, 40}, {7, 30, 7, 40}, {9, 20, 9, 40}} << 3;
+    QTest::newRow("overlapping") << QVector<QLine> {{5, 20, 5, 40}, {6, 25, 6, 40}} << 2;
+    QTest::newRow("a gap") << QVector<QLine> {{5, 20, 5, 40}, {8, 20, 8, 40}} << 2;
+    QTest::newRow("off the left edge") << QVector<QLine> {{-1, 20, -1, 40}, {1, 22, 1, 40}} << 2;
+    QTest::newRow("upside down, unsorted")
+        << QVector<QLine> {{9, 40, 9, 25}, {5, 40, 5, 20}, {7, 40, 7, 30}} << 4;
+    QTest::newRow("different lower ends") << QVector<QLine> {{5, 20, 5, 40}, {7, 20, 7, 30}} << 2;
+}
+
+// The rectangles cover the pen's pixels, each once, and few rectangles do it.
+void TestGraphGeometry::columnPixels()
+{
+    QFETCH(QVector<QLine>, columns);
+    QFETCH(int, rectangles);
+    const QVector<QRect> rects = GraphGeometry::columnPixels(columns);
+    const QMultiMap<int, int> covered = pixelsOf(rects);
+    QSet<QPair<int, int>> unique;
+    for (auto it = covered.cbegin(); it != covered.cend(); ++it)
+        unique << qMakePair(it.value(), it.key());
+    QCOMPARE(unique.size(), covered.size()); // no pixel twice
+    QCOMPARE(unique, penPixels(columns));
+    QCOMPARE(rects.size(), rectangles);
 }
 
 QTEST_GUILESS_MAIN(TestGraphGeometry)

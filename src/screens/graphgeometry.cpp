@@ -3,6 +3,8 @@
 #include "tervox3data.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -25,6 +27,31 @@ struct VoltageScale
 
     int y(int millivolts) const { return base - int((qint64(millivolts) - bottom) * yScale); }
 };
+
+// The pixels of one vertical line drawn with the 2-pixel pen: one column left of x
+// and x itself, from one pixel above the upper end down to the lower end.
+QRect columnArea(const QLine &column)
+{
+    const int top = qMin(column.y1(), column.y2());
+    const int bottom = qMax(column.y1(), column.y2());
+    return QRect(QPoint(column.x1() - 1, top - 1), QPoint(column.x1(), bottom));
+}
+
+using Runs = std::vector<std::pair<int, int>>; // first and last x of each
+
+// The runs of pixels that the areas (sorted by left) cover in row y.
+void findRuns(const QVector<QRect> &areas, int y, Runs &runs)
+{
+    runs.clear();
+    for (const QRect &area : areas) {
+        if (y < area.top() || y > area.bottom())
+            continue;
+        if (!runs.empty() && area.left() <= runs.back().second + 1)
+            runs.back().second = qMax(runs.back().second, area.right());
+        else
+            runs.emplace_back(area.left(), area.right());
+    }
+}
 
 } // namespace
 
@@ -114,4 +141,41 @@ void GraphGeometry::addSamples(Chart &chart, const QSize &size, float step,
     const int emptyY = scale.y(Tervox3Data::emptyVoltage(cellType));
     chart.fullLine = QLine(0, fullY, width, fullY);
     chart.emptyLine = QLine(0, emptyY, width, emptyY);
+}
+
+QVector<QRect> GraphGeometry::columnPixels(const QVector<QLine> &columns)
+{
+    QVector<QRect> areas;
+    areas.reserve(columns.size());
+    // The runs of a row change only where an area starts or has just ended.
+    std::vector<int> edges;
+    edges.reserve(2 * columns.size());
+    for (const QLine &column : columns) {
+        areas.append(columnArea(column));
+        edges.push_back(areas.last().top());
+        edges.push_back(areas.last().bottom() + 1);
+    }
+    std::sort(areas.begin(), areas.end(),
+        [](const QRect &a, const QRect &b) { return a.left() < b.left(); });
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+
+    // Rows with the same runs make one band; each run of a band is one rectangle.
+    QVector<QRect> pixels;
+    Runs bandRuns;
+    Runs runs;
+    int bandTop = 0;
+    const auto closeBand = [&](int bandBottom) {
+        for (const auto &run : bandRuns)
+            pixels.append(QRect(QPoint(run.first, bandTop), QPoint(run.second, bandBottom)));
+    };
+    for (const int y : edges) {
+        findRuns(areas, y, runs);
+        if (runs == bandRuns)
+            continue;
+        closeBand(y - 1);
+        bandRuns.swap(runs);
+        bandTop = y;
+    }
+    return pixels;
 }

@@ -3,6 +3,7 @@
 
 #include <QLine>
 #include <QList>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QVector>
@@ -49,6 +50,11 @@ public:
     // the columns pick the same samples as from a list holding them all.
     static Chart chart(const QSize &size, int timeWindow, const QList<int> *samples, int cellType,
         int firstSample = 0);
+
+    // The pixels that a 2-pixel pen covers along these vertical lines, as few
+    // rectangles as cover the same pixels: bands of rows alike, each row's abutting
+    // or overlapping areas joined. Sorted by top, then left; none overlaps another.
+    static QVector<QRect> columnPixels(const QVector<QLine> &columns);
 
 private:
     static int capacityForStep(int width, float step);

@@ -11,28 +11,20 @@ namespace {
 
 constexpr int penWidth = 2; // px, for all three pens
 
-// The pixels of a vertical line drawn with the 2-pixel pen: one column left of x
-// and x itself, from one pixel above the upper end down to the lower end.
-QRect columnArea(const QLine &column)
-{
-    const int top = qMin(column.y1(), column.y2());
-    const int bottom = qMax(column.y1(), column.y2());
-    return QRect(QPoint(column.x1() - 1, top - 1), QPoint(column.x1(), bottom));
-}
-
 void drawChart(QPainter &painter, const GraphGeometry::Chart &chart)
 {
+    // The chart is drawn again whenever a sample shifts it: filling the pixels of
+    // the ticks and columns as a few wide bands is many times cheaper than stroking
+    // each with the wide pen, or filling each one's two pixels row by row.
     painter.setPen(QPen(Qt::gray, penWidth));
     painter.drawLine(chart.axis);
-    painter.drawLines(chart.majorTicks);
-    painter.drawLines(chart.minorTicks);
+    for (const QRect &band : GraphGeometry::columnPixels(chart.majorTicks + chart.minorTicks))
+        painter.fillRect(band, Qt::gray);
     if (!chart.hasSamples)
         return;
 
-    // A 2-pixel vertical line covers exactly this rectangle; filling it is many
-    // times cheaper than stroking a wide pen, which matters with long histories.
-    for (const QLine &column : chart.columns)
-        painter.fillRect(columnArea(column), Qt::green);
+    for (const QRect &band : GraphGeometry::columnPixels(chart.columns))
+        painter.fillRect(band, Qt::green);
     painter.setPen(QPen(Qt::green, penWidth));
     painter.drawLine(chart.newestSample);
 
