@@ -260,7 +260,7 @@ void TestGraphView::drawsWhatThePensStroke_data()
         << QStringLiteral("60min") << repeated(300, 3000) + repeated(444, 3400) << QSize(480, 300);
 }
 
-// The columns are filled, not stroked, for speed: the pixels must be the pens'.
+// Ticks and columns are filled, not stroked, for speed: the pixels must be the pens'.
 void TestGraphView::drawsWhatThePensStroke()
 {
     QFETCH(QString, graphTime);
