@@ -16,6 +16,7 @@
 //   bench_recordingslist --against OTHER_BENCH [...]
 //       this build beside another build of this benchmark (e.g. the one before a
 //       change), rounds alternating between the two, medians and the ratio this/other.
+#include "appstartup.h"
 #include "packlabels.h"
 #include "processlistmodel.h"
 #include "recordingfolder.h"
@@ -473,13 +474,17 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
 
     const int roundSize = option("--round", QStringLiteral("0")).toInt();
+    const int sessionAt = arguments.indexOf(QStringLiteral("--session-opening"));
+    // Raster widgets only, as the monitor runs: a window would otherwise probe OpenGL
+    // when it is first shown, which the monitor never does.
+    if (roundSize > 0 || sessionAt >= 0)
+        AppStartup::useRasterWidgetsOnly();
     if (roundSize > 0) {
         QApplication app(argc, argv);
         TestSupport::isolateSettings();
         printFigures(out, runRound(roundSize));
         return 0;
     }
-    const int sessionAt = arguments.indexOf(QStringLiteral("--session-opening"));
     if (sessionAt >= 0 && sessionAt + 3 < arguments.size()) {
         QApplication app(argc, argv);
         TestSupport::isolateSettings();
