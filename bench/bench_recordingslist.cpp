@@ -1,5 +1,6 @@
 // The Recordings window's list at 1 000 and 10 000 processes, as its user feels it:
-// how soon the window is shown, the longest the GUI thread stays frozen while the
+// how soon the window is shown (the first time in a process, as each session opens
+// it, and again), the longest the GUI thread stays frozen while the
 // list is indexed after opening and rescanned (with and without a new process), and
 // how long a sort or a filter takes. Targets at 10 000 processes: shown within 60 ms,
 // no freeze over 100 ms, sort and filter within 20 ms.
@@ -15,6 +16,7 @@
 //   bench_recordingslist --against OTHER_BENCH [...]
 //       this build beside another build of this benchmark (e.g. the one before a
 //       change), rounds alternating between the two, medians and the ratio this/other.
+#include "appstartup.h"
 #include "packlabels.h"
 #include "processlistmodel.h"
 #include "recordingfolder.h"
@@ -56,6 +58,8 @@ const Figure figures[] = {
     {"first_shown", "empty index: window shown", 0},
     {"first_freeze", "empty index: longest GUI freeze while indexing", 100},
     {"first_listed", "empty index: every process listed", 0},
+    {"session_shown", "first opening in a process: window shown", 60},
+    {"session_listed", "first opening in a process: list shown", 0},
     {"shown", "window shown", 60},
     {"listed", "list shown", 0},
     {"open_freeze", "longest GUI freeze while indexing after opening", 100},
@@ -270,6 +274,49 @@ Span worse(const Span &a, const Span &b)
     return {std::max(a.wall, b.wall), std::max(a.cpu, b.cpu)};
 }
 
+// Runs `program` with `arguments` and reads the figures it prints on its standard
+// output, as "figures key=value ...".
+QMap<QString, double> figuresOf(const QString &program, const QStringList &arguments)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(program, arguments);
+    if (!child.waitForFinished(-1) || child.exitCode() != 0)
+        qFatal("%s %s failed", qPrintable(program), qPrintable(arguments.join(QLatin1Char(' '))));
+    QMap<QString, double> result;
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        if (!line.startsWith("figures "))
+            continue;
+        for (const QByteArray &pair : line.mid(8).split(' ')) {
+            const QList<QByteArray> keyValue = pair.split('=');
+            if (keyValue.size() == 2)
+                result[QString::fromLatin1(keyValue.at(0))] = keyValue.at(1).toDouble();
+        }
+    }
+    return result;
+}
+
+void printFigures(QTextStream &out, const QMap<QString, double> &result)
+{
+    out << "figures";
+    for (auto it = result.cbegin(); it != result.cend(); ++it)
+        out << " " << it.key() << "=" << QString::number(it.value(), 'f', 3);
+    out << "\n";
+}
+
+// The window as a user opens it first in a session: in a process of its own that has
+// shown no window of recordings yet, over an index already up to date.
+QMap<QString, double> runSessionOpening(
+    const QString &folder, const QString &database, int processes)
+{
+    QScopedPointer<RecordingsWindow> window;
+    const Opened opened = openWindow(window, folder, database, processes);
+    return {{QStringLiteral("session_shown"), opened.shown.wall},
+        {QStringLiteral("session_shown_cpu"), opened.shown.cpu},
+        {QStringLiteral("session_listed"), opened.listed.wall},
+        {QStringLiteral("session_listed_cpu"), opened.listed.cpu}};
+}
+
 QMap<QString, double> runRound(int processes)
 {
     QMap<QString, double> result;
@@ -289,6 +336,10 @@ QMap<QString, double> runRound(int processes)
     note("first_freeze", first.freeze);
     note("first_listed", first.listed);
     window.reset();
+    const QMap<QString, double> session = figuresOf(QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--session-opening"), folder, database, QString::number(processes)});
+    for (auto it = session.cbegin(); it != session.cend(); ++it)
+        result[it.key()] = it.value();
 
     const Opened opened = openWindow(window, folder, database, processes);
     note("shown", opened.shown);
@@ -330,22 +381,7 @@ QMap<QString, double> runRound(int processes)
 // One round in a child process: "figure key=value ..." on its standard output.
 QMap<QString, double> roundIn(const QString &program, int processes)
 {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(program, {QStringLiteral("--round"), QString::number(processes)});
-    if (!child.waitForFinished(-1) || child.exitCode() != 0)
-        qFatal("%s --round %d failed", qPrintable(program), processes);
-    QMap<QString, double> result;
-    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
-        if (!line.startsWith("figures "))
-            continue;
-        for (const QByteArray &pair : line.mid(8).split(' ')) {
-            const QList<QByteArray> keyValue = pair.split('=');
-            if (keyValue.size() == 2)
-                result[QString::fromLatin1(keyValue.at(0))] = keyValue.at(1).toDouble();
-        }
-    }
-    return result;
+    return figuresOf(program, {QStringLiteral("--round"), QString::number(processes)});
 }
 
 QString cell(double value)
@@ -395,7 +431,14 @@ void printTable(QTextStream &out, int processes, const QVector<QMap<QString, dou
                    .arg(QLatin1String(figure.text), -48)
                    .arg(cell(wall), 10)
                    .arg(cell(cpu));
-        if (compared) {
+        if (compared && !others.isEmpty() && !others.first().contains(key)) {
+            // An older build of this benchmark does not measure this figure.
+            out << QStringLiteral(" %1 %2 %3 %4")
+                       .arg(QStringLiteral("-"), 10)
+                       .arg(QStringLiteral("-"), 9)
+                       .arg(QStringLiteral("-"), 6)
+                       .arg(QStringLiteral("-"), 6);
+        } else if (compared) {
             const double otherWall = medianOf(others, key);
             const double otherCpu = medianOf(others, cpuKey);
             out << QStringLiteral(" %1 %2 %3 %4")
@@ -431,14 +474,23 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
 
     const int roundSize = option("--round", QStringLiteral("0")).toInt();
+    const int sessionAt = arguments.indexOf(QStringLiteral("--session-opening"));
+    // Raster widgets only, as the monitor runs: a window would otherwise probe OpenGL
+    // when it is first shown, which the monitor never does.
+    if (roundSize > 0 || sessionAt >= 0)
+        AppStartup::useRasterWidgetsOnly();
     if (roundSize > 0) {
         QApplication app(argc, argv);
         TestSupport::isolateSettings();
-        const QMap<QString, double> result = runRound(roundSize);
-        out << "figures";
-        for (auto it = result.cbegin(); it != result.cend(); ++it)
-            out << " " << it.key() << "=" << QString::number(it.value(), 'f', 3);
-        out << "\n";
+        printFigures(out, runRound(roundSize));
+        return 0;
+    }
+    if (sessionAt >= 0 && sessionAt + 3 < arguments.size()) {
+        QApplication app(argc, argv);
+        TestSupport::isolateSettings();
+        printFigures(out,
+            runSessionOpening(arguments.at(sessionAt + 1), arguments.at(sessionAt + 2),
+                arguments.at(sessionAt + 3).toInt()));
         return 0;
     }
 
