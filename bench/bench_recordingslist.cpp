@@ -304,6 +304,13 @@ void printFigures(QTextStream &out, const QMap<QString, double> &result)
     out << "\n";
 }
 
+// Keeps a span under `key`: its wall clock as it is, its processor time as key_cpu.
+void note(QMap<QString, double> &figures, const char *key, const Span &span)
+{
+    figures[QLatin1String(key)] = span.wall;
+    figures[QLatin1String(key) + QLatin1String("_cpu")] = span.cpu;
+}
+
 // The window as a user opens it first in a session: in a process of its own that has
 // shown no window of recordings yet, over an index already up to date.
 QMap<QString, double> runSessionOpening(
@@ -311,19 +318,15 @@ QMap<QString, double> runSessionOpening(
 {
     QScopedPointer<RecordingsWindow> window;
     const Opened opened = openWindow(window, folder, database, processes);
-    return {{QStringLiteral("session_shown"), opened.shown.wall},
-        {QStringLiteral("session_shown_cpu"), opened.shown.cpu},
-        {QStringLiteral("session_listed"), opened.listed.wall},
-        {QStringLiteral("session_listed_cpu"), opened.listed.cpu}};
+    QMap<QString, double> figures;
+    note(figures, "session_shown", opened.shown);
+    note(figures, "session_listed", opened.listed);
+    return figures;
 }
 
 QMap<QString, double> runRound(int processes)
 {
     QMap<QString, double> result;
-    const auto note = [&result](const char *key, const Span &span) {
-        result[QLatin1String(key)] = span.wall;
-        result[QLatin1String(key) + QLatin1String("_cpu")] = span.cpu;
-    };
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("recordings"));
     const QString database = dir.filePath(QStringLiteral("index.sqlite"));
@@ -332,32 +335,31 @@ QMap<QString, double> runRound(int processes)
 
     QScopedPointer<RecordingsWindow> window;
     const Opened first = openWindow(window, folder, database, processes);
-    note("first_shown", first.shown);
-    note("first_freeze", first.freeze);
-    note("first_listed", first.listed);
+    note(result, "first_shown", first.shown);
+    note(result, "first_freeze", first.freeze);
+    note(result, "first_listed", first.listed);
     window.reset();
     const QMap<QString, double> session = figuresOf(QCoreApplication::applicationFilePath(),
         {QStringLiteral("--session-opening"), folder, database, QString::number(processes)});
-    for (auto it = session.cbegin(); it != session.cend(); ++it)
-        result[it.key()] = it.value();
+    result.insert(session);
 
     const Opened opened = openWindow(window, folder, database, processes);
-    note("shown", opened.shown);
-    note("listed", opened.listed);
-    note("open_freeze", opened.freeze);
+    note(result, "shown", opened.shown);
+    note(result, "listed", opened.listed);
+    note(result, "open_freeze", opened.freeze);
     auto *filterEdit = window->findChild<QLineEdit *>(QStringLiteral("filterEdit"));
-    note("filter_first",
+    note(result, "filter_first",
         timed(window->processView(), [&] { filterEdit->setText(QStringLiteral("Discharge")); }));
     filterEdit->clear();
 
-    note("same_freeze", rescan(window.data(), processes, [&] { window->refresh(); }).first);
+    note(result, "same_freeze", rescan(window.data(), processes, [&] { window->refresh(); }).first);
     const QPair<Span, Span> added = rescan(window.data(), processes + 1, [&] {
         RecordingFolder::write(folder, recordingName(processes),
             RecordingFolder::realisticCharge(LinesPerRecording, 4, 7));
         window->refresh();
     });
-    note("new_freeze", added.first);
-    note("new_listed", added.second);
+    note(result, "new_freeze", added.first);
+    note(result, "new_listed", added.second);
 
     QTableView *view = window->processView();
     Span worstSort {0, 0};
@@ -365,8 +367,8 @@ QMap<QString, double> runRound(int processes)
         for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder})
             worstSort = worse(worstSort, timed(view, [&] { view->sortByColumn(column, order); }));
     }
-    note("sort_worst", worstSort);
-    note("sort_start", timed(view, [&] {
+    note(result, "sort_worst", worstSort);
+    note(result, "sort_start", timed(view, [&] {
         view->sortByColumn(ProcessListModel::StartColumn, Qt::DescendingOrder);
     }));
 
@@ -374,7 +376,7 @@ QMap<QString, double> runRound(int processes)
     for (const QString &text : {QStringLiteral("Discharge"), QStringLiteral("2025-0"),
              QStringLiteral("Pack 3"), QStringLiteral("6S"), QString()})
         worstFilter = worse(worstFilter, timed(view, [&] { filterEdit->setText(text); }));
-    note("filter_worst", worstFilter);
+    note(result, "filter_worst", worstFilter);
     return result;
 }
 

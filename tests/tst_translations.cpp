@@ -10,11 +10,11 @@
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QResource>
 #include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QResource>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
