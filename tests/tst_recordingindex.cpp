@@ -53,6 +53,7 @@ private slots:
     void progressCountsOnlyTheFilesRead();
     void lockedIndexIsLeftAloneAndTheFolderListed_data();
     void lockedIndexIsLeftAloneAndTheFolderListed();
+    void stoppedWorkerEndsBeforeTheApplication();
     void readOnlyIndexListsTheFolder();
     void indexThatCannotBeCreatedListsTheFolder();
     void nonUtf8NameIsListedAndReadAgain();
@@ -430,6 +431,35 @@ void TestRecordingIndex::lockedIndexIsLeftAloneAndTheFolderListed()
     const Scan scan = runnerScan(database);
     QCOMPARE(scan.note, QString());
     QCOMPARE(chargesOf(scan.entries).value(QStringLiteral("2026-05-03_10-00-00_C04-7.acp#1")), 300);
+}
+
+// A scan stopped while its worker waits for the locked index is let go by the runner
+// (the window must not freeze), yet it must end before the application object goes:
+// a program whose worker outlived it crashed on its way out, after all was done.
+void TestRecordingIndex::stoppedWorkerEndsBeforeTheApplication()
+{
+    QCOMPARE(indexed().size(), 3);
+    write(folder, QStringLiteral("2026-05-03_10-00-00_C04-7.acp"), RecordingFolder::charge(5, 300));
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
+        other.setDatabaseName(database);
+        QVERIFY(other.open());
+        QSqlQuery lock(other);
+        QVERIFY2(lock.exec(QStringLiteral("BEGIN IMMEDIATE")), qPrintable(lock.lastError().text()));
+
+        QProcess program;
+        program.start(QStringLiteral(TERVOX3_INDEX_RUNNER_EXIT), {folder, database});
+        QVERIFY(program.waitForFinished(30000));
+        const QByteArray output = program.readAllStandardOutput();
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == 0, output + program.readAllStandardError());
+        QVERIFY2(output.contains("threads after the application: 1"), output.constData());
+        other.rollback();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    // The stopped scan left the index whole.
+    QCOMPARE(indexed().size(), 4);
 }
 
 // An index on a disk that became read-only: deleted recordings leave the list, new

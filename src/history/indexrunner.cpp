@@ -2,6 +2,7 @@
 
 #include "folderlisting.h"
 #include "indexjob.h"
+#include "letgothreads.h"
 
 #include <QThread>
 
@@ -48,10 +49,14 @@ void IndexRunner::stop()
     disconnect(m_job, nullptr, this, nullptr);
     m_job->requestStop();
     // The worker checks its stop flag at every line it reads, so it normally ends at
-    // once; then nothing is left for the event loop to clean up.
+    // once; then nothing is left for the event loop to clean up. One that does not (it
+    // waits for a lock on the index, or a read that the system holds up) deletes itself
+    // when it ends, and is waited for if the application goes first.
     if (m_thread && m_thread->wait(StopWaitMs)) {
         delete m_job;
         delete m_thread;
+    } else if (m_thread) {
+        LetGoThreads::adopt(m_thread, m_job);
     }
     m_job = nullptr;
     m_thread = nullptr;
