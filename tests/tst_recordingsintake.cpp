@@ -75,9 +75,10 @@ void TestRecordingsIntake::initTestCase()
 {
     QVERIFY2(PtyPair::available(), "socat is needed: scripts/install-deps installs it");
     TestSupport::isolateSettings();
+    // The program's home is new (TestHome): the folder and its index do not exist yet.
     const QString folder = ProcessRecorder::defaultFolder();
-    QDir(folder).removeRecursively();
-    QFile::remove(RecordingIndex::defaultPath());
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(!QFileInfo::exists(RecordingIndex::defaultPath()));
     QVERIFY(QDir().mkpath(folder));
     const QStringList lines = RecordingFolder::realisticCharge(1000, 4, 3);
     const QString first
