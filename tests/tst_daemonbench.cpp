@@ -56,6 +56,8 @@ private slots:
     void brokerRestartLosesNoLine();
     void remoteStopOnlyWhenAllowed_data();
     void remoteStopOnlyWhenAllowed();
+    void portThatDoesNotOpenIsNamed_data();
+    void portThatDoesNotOpenIsNamed();
 
 private:
     PtyPair *addCharger();
@@ -287,6 +289,60 @@ void TestDaemonBench::remoteStopOnlyWhenAllowed()
         QVERIFY(!tool->readAllStandardOutput().contains("#STOP"));
         QVERIFY(!eventNames(*watcher, QStringLiteral("bench")).contains("process_ended"));
     }
+}
+
+// A path that exists but is no serial device is named as such; only a device that is
+// not there yet (a Bluetooth charger not bound) is waited for.
+void TestDaemonBench::portThatDoesNotOpenIsNamed_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("notTold");
+
+    QTest::newRow("null device") << "/dev/null"
+                                 << "cannot use /dev/null: it is no serial device"
+                                 << "to appear";
+    QTest::newRow("plain file") << "FILE"
+                                << "it is no serial device"
+                                << "to appear";
+    QTest::newRow("folder") << "FOLDER"
+                            << "it is no serial device"
+                            << "to appear";
+    QTest::newRow("missing device") << "/dev/tervox3-no-such-port"
+                                    << "waits for /dev/tervox3-no-such-port to appear"
+                                    << "no serial device";
+}
+
+void TestDaemonBench::portThatDoesNotOpenIsNamed()
+{
+    QFETCH(QString, device);
+    QFETCH(QString, told);
+    QFETCH(QString, notTold);
+    if (device == QLatin1String("FILE")) {
+        device = writeRecording(QStringLiteral("plain.acp"), {StatusLines::balancing(0)});
+        told.prepend(QStringLiteral("cannot use %1: ").arg(device));
+    } else if (device == QLatin1String("FOLDER")) {
+        device = dir->filePath(QStringLiteral("folder"));
+        QVERIFY(QDir().mkpath(device));
+        told.prepend(QStringLiteral("cannot use %1: ").arg(device));
+    }
+    QProcess recorder;
+    recorder.setProcessChannelMode(QProcess::MergedChannels);
+    recorder.start(daemonPath,
+        {QStringLiteral("--recordings"), dir->filePath(QStringLiteral("rec")),
+            QStringLiteral("--port"), device});
+    QVERIFY(recorder.waitForStarted(5000));
+    QByteArray log;
+    const bool seen = QTest::qWaitFor(
+        [&] {
+            log += recorder.readAll();
+            return log.contains(told.toUtf8());
+        },
+        10000);
+    recorder.kill();
+    recorder.waitForFinished(3000);
+    QVERIFY2(seen, log.constData());
+    QVERIFY2(!log.contains(notTold.toUtf8()), log.constData());
 }
 
 QTEST_GUILESS_MAIN(TestDaemonBench)

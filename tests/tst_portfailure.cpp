@@ -27,6 +27,8 @@ class TestPortFailure : public QObject
 private slots:
     void explanation_data();
     void explanation();
+    void notATerminal_data();
+    void notATerminal();
     void serialGroupWhenTheNodeCannotTell_data();
     void serialGroupWhenTheNodeCannotTell();
     void lockHolder_data();
@@ -40,31 +42,48 @@ void TestPortFailure::explanation_data()
     QTest::addColumn<QString>("lockHolder");
     QTest::addColumn<PortFailure::Kind>("kind");
     QTest::addColumn<QStringList>("told"); // parts the explanation must contain
+    QTest::addColumn<bool>("notATerminal");
 
-    QTest::newRow("permission denied") << QSerialPort::PermissionError << systemText(EACCES)
-                                       << QString() << PortFailure::PermissionDenied
-                                       << QStringList {"/dev/rfcomm0", "\"dialout\"",
-                                              "sudo usermod -aG dialout anna", "new login"};
+    QTest::newRow("permission denied")
+        << QSerialPort::PermissionError << systemText(EACCES) << QString()
+        << PortFailure::PermissionDenied
+        << QStringList {"/dev/rfcomm0", "\"dialout\"", "sudo usermod -aG dialout anna", "new login"}
+        << false;
     QTest::newRow("locked by a named program")
         << QSerialPort::PermissionError << "Permission error while locking the device"
         << "minicom (process 812)" << PortFailure::Busy
-        << QStringList {"/dev/rfcomm0", "in use by minicom (process 812)", "Connect again"};
+        << QStringList {"/dev/rfcomm0", "in use by minicom (process 812)", "Connect again"}
+        << false;
     QTest::newRow("locked, holder unknown")
         << QSerialPort::PermissionError << "Permission error while locking the device" << QString()
-        << PortFailure::Busy << QStringList {"in use by another program", "locking the device"};
+        << PortFailure::Busy << QStringList {"in use by another program", "locking the device"}
+        << false;
     QTest::newRow("busy device") << QSerialPort::PermissionError << systemText(EBUSY) << QString()
                                  << PortFailure::Busy
-                                 << QStringList {"in use by another program", systemText(EBUSY)};
+                                 << QStringList {"in use by another program", systemText(EBUSY)}
+                                 << false;
     QTest::newRow("no such device")
         << QSerialPort::DeviceNotFoundError << systemText(ENOENT) << QString()
         << PortFailure::NoSuchDevice
-        << QStringList {"no device /dev/rfcomm0", "paired", "rfcomm bind", "Settings"};
+        << QStringList {"no device /dev/rfcomm0", "paired", "rfcomm bind", "Settings"} << false;
     QTest::newRow("hardware failure")
         << QSerialPort::ResourceError << systemText(EIO) << QString() << PortFailure::OtherReason
-        << QStringList {"The system says: " + systemText(EIO)};
+        << QStringList {"The system says: " + systemText(EIO)} << false;
     QTest::newRow("unsupported settings")
         << QSerialPort::UnsupportedOperationError << "Invalid argument" << QString()
-        << PortFailure::OtherReason << QStringList {"The system says: Invalid argument"};
+        << PortFailure::OtherReason << QStringList {"The system says: Invalid argument"} << false;
+    // Opened, but no terminal: /dev/null, a plain file, a folder.
+    QTest::newRow("no serial device")
+        << QSerialPort::UnknownError << systemText(ENOTTY) << QString()
+        << PortFailure::NotSerialDevice
+        << QStringList {"/dev/rfcomm0 is no serial device", "/dev/ttyUSB0", "Settings"} << true;
+    QTest::newRow("no serial device, refused")
+        << QSerialPort::PermissionError << systemText(EACCES) << QString()
+        << PortFailure::NotSerialDevice << QStringList {"is no serial device"} << true;
+    // A device that is not there is waited for, whatever was there before.
+    QTest::newRow("no such device wins")
+        << QSerialPort::DeviceNotFoundError << systemText(ENOENT) << QString()
+        << PortFailure::NoSuchDevice << QStringList {"no device /dev/rfcomm0"} << true;
 }
 
 void TestPortFailure::explanation()
@@ -74,8 +93,10 @@ void TestPortFailure::explanation()
     QFETCH(QString, lockHolder);
     QFETCH(PortFailure::Kind, kind);
     QFETCH(QStringList, told);
+    QFETCH(bool, notATerminal);
 
     PortFailure failure;
+    failure.notATerminal = notATerminal;
     failure.error = error;
     failure.systemReason = reason;
     failure.device = QStringLiteral("/dev/rfcomm0");
@@ -86,6 +107,37 @@ void TestPortFailure::explanation()
     const QString text = failure.explanation();
     for (const QString &part : told)
         QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" not in: ") + text));
+}
+
+void TestPortFailure::notATerminal_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("notATerminal");
+
+    QTest::newRow("null device") << "/dev/null" << true;
+    QTest::newRow("plain file") << "FILE" << true;
+    QTest::newRow("folder") << "/" << true;
+    // Not there: it may yet appear, as a bound Bluetooth charger does.
+    QTest::newRow("missing") << "/dev/tervox3-no-such-port" << false;
+    QTest::newRow("terminal") << "/dev/ptmx" << false;
+}
+
+// The facts as the system tells them, on real nodes: a terminal is a serial device.
+void TestPortFailure::notATerminal()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, notATerminal);
+    QTemporaryDir dir;
+    if (path == QLatin1String("FILE")) {
+        path = dir.filePath(QStringLiteral("plain"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(PortFailure::isNotATerminal(path), notATerminal);
+    QSerialPort port(path);
+    if (!port.open(QIODevice::ReadWrite))
+        QCOMPARE(
+            PortFailure::inspect(port, path).kind() == PortFailure::NotSerialDevice, notATerminal);
 }
 
 void TestPortFailure::serialGroupWhenTheNodeCannotTell_data()

@@ -3,6 +3,7 @@
 #include "chargercore.h"
 #include "chargerpublisher.h"
 #include "mqttclient.h"
+#include "portfailure.h"
 #include "seriallinesource.h"
 
 #include <QLoggingCategory>
@@ -16,6 +17,18 @@ Q_LOGGING_CATEGORY(lcBench, "tervox3d", QtInfoMsg)
 const char *outcomeName(ChargerCore::Outcome outcome)
 {
     return QMetaEnum::fromType<ChargerCore::Outcome>().valueToKey(outcome);
+}
+
+// What the journal says of a port that did not open: a device that is not there yet
+// (a Bluetooth charger not bound) is waited for, anything else is named as it is.
+QString openFailureText(const QString &device, const PortFailure &failure)
+{
+    switch (failure.kind()) {
+    case PortFailure::NoSuchDevice: return QStringLiteral("waits for %1 to appear").arg(device);
+    case PortFailure::NotSerialDevice:
+        return QStringLiteral("cannot use %1: it is no serial device").arg(device);
+    default: return QStringLiteral("cannot open %1: %2").arg(device, failure.systemReason);
+    }
 }
 
 } // namespace
@@ -50,6 +63,16 @@ void BenchRecorder::addCharger(const DaemonStartOptions::Charger &wanted)
     charger.core->setRecordingPolicy(ChargerCore::RecordAlways);
     charger.core->setChargerName(wanted.name);
     m_chargers << charger;
+    // A port that does not open is told once, not at every try.
+    const int index = m_chargers.size() - 1;
+    connect(&charger.core->link(), &SerialLineSource::openFailed, this,
+        [this, index](const PortFailure &failure) {
+            Charger &failed = m_chargers[index];
+            if (!failed.openFailureLogged)
+                qCWarning(lcBench).noquote()
+                    << failed.name << openFailureText(failed.device, failure);
+            failed.openFailureLogged = true;
+        });
     if (m_options.mqtt)
         addPublisher(m_chargers.last());
     logEvents(m_chargers.last());
@@ -111,12 +134,8 @@ void BenchRecorder::openMissingPorts()
     for (Charger &charger : m_chargers) {
         if (charger.core->linkInUse())
             continue;
-        // A port that does not open is told once, not every few seconds.
-        const bool opened = charger.core->connectTo(charger.device);
-        if (!opened && !charger.openFailureLogged)
-            qCWarning(lcBench).noquote()
-                << charger.name << "waits for" << charger.device << "to appear";
-        charger.openFailureLogged = !opened;
+        if (charger.core->connectTo(charger.device))
+            charger.openFailureLogged = false;
     }
 }
 

@@ -7,7 +7,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -51,13 +53,36 @@ PortFailure PortFailure::inspect(const QSerialPort &port, const QString &device)
     failure.userName = currentUserName();
     failure.lockHolder = lockHolderOf(node.filePath());
     failure.debianFamily = QFileInfo::exists(QStringLiteral("/etc/debian_version"));
+    failure.notATerminal = isNotATerminal(node.filePath());
     return failure;
+}
+
+bool PortFailure::isNotATerminal(const QString &path)
+{
+    const QByteArray nativePath = QFile::encodeName(path);
+    struct stat status
+    {
+    };
+    if (stat(nativePath.constData(), &status) != 0)
+        return false;
+    if (!S_ISCHR(status.st_mode))
+        return true;
+    const int descriptor
+        = open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool terminal = isatty(descriptor) == 1;
+    close(descriptor);
+    return !terminal;
 }
 
 PortFailure::Kind PortFailure::kind() const
 {
+    if (error == QSerialPort::DeviceNotFoundError)
+        return NoSuchDevice;
+    if (notATerminal)
+        return NotSerialDevice;
     switch (error) {
-    case QSerialPort::DeviceNotFoundError: return NoSuchDevice;
     case QSerialPort::PermissionError:
         // A lock held by another program comes with Qt's own text about the lock,
         // a device held open exclusively with the system's "busy".
@@ -100,6 +125,10 @@ QString PortFailure::explanation() const
                   "sudo rfcomm bind 0 CHARGER-ADDRESS\n\n"
                   "gives /dev/rfcomm0. Or type the path of the charger's device in Menu → "
                   "Settings.")
+            .arg(device);
+    case NotSerialDevice:
+        return tr("%1 is no serial device: no charger can talk through it. Choose the "
+                  "charger's device, such as /dev/rfcomm0 or /dev/ttyUSB0, in Menu → Settings.")
             .arg(device);
     case OtherReason: break;
     }

@@ -13,7 +13,7 @@ class PortFailure
     Q_DECLARE_TR_FUNCTIONS(PortFailure)
 
 public:
-    enum Kind { PermissionDenied, Busy, NoSuchDevice, OtherReason };
+    enum Kind { PermissionDenied, Busy, NoSuchDevice, NotSerialDevice, OtherReason };
 
     QSerialPort::SerialPortError error = QSerialPort::NoError;
     QString systemReason;      // QSerialPort::errorString() after the failed open
@@ -22,6 +22,9 @@ public:
     QString userName;          // the user running the monitor
     QString lockHolder;        // program holding the port's lock file, e.g. "minicom (process 812)"
     bool debianFamily = false; // serial devices belong to "dialout" there, elsewhere "uucp"
+    // The path exists but is no terminal, so no charger can talk through it: a plain
+    // file, a folder, /dev/null.
+    bool notATerminal = false;
 
     // The facts of a failed open of port, as the system tells them now; device is
     // the name the user gave (port.portName() drops a leading "/dev/").
@@ -33,6 +36,11 @@ public:
 
     // The reason and the remedy, in a few sentences for a small window.
     QString explanation() const;
+
+    // Whether the path names something that exists and is no terminal. A device node
+    // is opened for a moment, without waiting, to ask; a node that cannot be opened
+    // is given the benefit of the doubt.
+    static bool isNotATerminal(const QString &path);
 
     // The group that grants access to serial devices when the node cannot tell.
     QString serialGroup() const;
