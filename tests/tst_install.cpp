@@ -381,8 +381,9 @@ void TestInstall::programLinksNoneOfTheExtrasLibraries_data()
 }
 
 // The monitor starts without the libraries of the Recordings window, of the
-// notifications and of MQTT publishing: only the extras and mosquitto modules link them. What the program itself needs
-// counts (its NEEDED entries): Qt 6's Gui library brings D-Bus along by itself.
+// notifications and of MQTT publishing: only the extras and mosquitto modules link them. What the
+// program itself needs counts (its NEEDED entries): Qt 6's Gui library brings D-Bus along by
+// itself.
 void TestInstall::programLinksNoneOfTheExtrasLibraries()
 {
     QFETCH(QString, library);
@@ -410,7 +411,8 @@ void TestInstall::soundsAreFoundInTheInstalledDataFolder()
     qputenv("XDG_DATA_DIRS", saved);
     const QString binDir = installed("bin");
     for (const char *sound : {"end", "aborted", "error"}) {
-        QCOMPARE(SoundFile::eventSoundPath(binDir, folders, QLatin1String(sound), QLocale::Poland),
+        QCOMPARE(
+            SoundFile::eventSoundPath(binDir, folders, QLatin1String(sound), QStringLiteral("pl")),
             installed(
                 QStringLiteral("share/tervox3-monitor/sounds/%1.wav").arg(QLatin1String(sound))));
     }

@@ -1,4 +1,6 @@
 #include "soundfile.h"
+#include "testsupport.h"
+#include "translations.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -8,6 +10,15 @@ class TestSoundFile : public QObject
 {
     Q_OBJECT
 
+public:
+    // The system says Germany; the program may speak another language. Qt takes the
+    // system's country from LANGUAGE when that is set, as the tests' runner sets it.
+    static void initMain()
+    {
+        qunsetenv("LANGUAGE");
+        TestSupport::pinGermanSystemLocale();
+    }
+
 private slots:
     void initTestCase();
     void eventSoundPath_data();
@@ -15,7 +26,10 @@ private slots:
     void userSoundPath_data();
     void userSoundPath();
     void dataFoldersFollowTheSystemDataLocations();
+    void languageSuffix_data();
     void languageSuffix();
+    void eventSoundFollowsTheChosenLanguage_data();
+    void eventSoundFollowsTheChosenLanguage();
 
 private:
     QString appDir() const { return root.filePath(QStringLiteral("bin")); }
@@ -51,42 +65,49 @@ void TestSoundFile::initTestCase()
 void TestSoundFile::eventSoundPath_data()
 {
     QTest::addColumn<QString>("soundName");
-    QTest::addColumn<QLocale::Country>("country");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("withDataFolders");
     QTest::addColumn<QString>("folder"); // "app", "user" or "system"
     QTest::addColumn<QString>("fileName");
 
-    QTest::newRow("application folder, localised") << "end" << QLocale::Poland << true << "app"
+    QTest::newRow("application folder, localised") << "end"
+                                                   << "pl" << true << "app"
                                                    << "end_pl.wav";
-    QTest::newRow("application folder, plain") << "end" << QLocale::France << true << "app"
+    QTest::newRow("application folder, plain") << "end"
+                                               << "fr" << true << "app"
                                                << "end.wav";
     QTest::newRow("application folder's plain file wins over a localised installed one")
-        << "aborted" << QLocale::Germany << true << "app"
+        << "aborted"
+        << "de" << true << "app"
         << "aborted.wav";
     QTest::newRow("user's data folder when the application folder has none")
-        << "error" << QLocale::France << true << "user"
+        << "error"
+        << "fr" << true << "user"
         << "error.wav";
     QTest::newRow("user's plain file wins over the system's localised one")
-        << "error" << QLocale::Germany << true << "user"
+        << "error"
+        << "de" << true << "user"
         << "error.wav";
     QTest::newRow("nothing found names the application folder's plain file")
-        << "error" << QLocale::Poland << false << "app"
+        << "error"
+        << "pl" << false << "app"
         << "error.wav";
-    QTest::newRow("unknown sound") << "alarm" << QLocale::Germany << true << "app"
+    QTest::newRow("unknown sound") << "alarm"
+                                   << "de" << true << "app"
                                    << "alarm.wav";
 }
 
 void TestSoundFile::eventSoundPath()
 {
     QFETCH(QString, soundName);
-    QFETCH(QLocale::Country, country);
+    QFETCH(QString, language);
     QFETCH(bool, withDataFolders);
     QFETCH(QString, folder);
     QFETCH(QString, fileName);
     const QMap<QString, QString> folders {
         {"app", appDir()}, {"user", userData()}, {"system", systemData()}};
     const QString path = SoundFile::eventSoundPath(
-        appDir(), withDataFolders ? dataFolders() : QStringList(), soundName, country);
+        appDir(), withDataFolders ? dataFolders() : QStringList(), soundName, language);
     QCOMPARE(path, QDir::toNativeSeparators(QDir(folders.value(folder)).filePath(fileName)));
 }
 
@@ -126,11 +147,59 @@ void TestSoundFile::dataFoldersFollowTheSystemDataLocations()
     QVERIFY(folders.indexOf(QStringLiteral("/usr/share/tervox3-monitor/sounds")) > 0);
 }
 
+void TestSoundFile::languageSuffix_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("Polish") << "pl"
+                            << "_pl";
+    QTest::newRow("German") << "de"
+                            << "_de";
+    QTest::newRow("English") << "en" << QString();
+    QTest::newRow("none chosen") << QString() << QString();
+    QTest::newRow("no catalogue") << "fr" << QString();
+}
+
 void TestSoundFile::languageSuffix()
 {
-    QCOMPARE(SoundFile::languageSuffix(QLocale::Poland), QStringLiteral("_pl"));
-    QCOMPARE(SoundFile::languageSuffix(QLocale::Germany), QStringLiteral("_de"));
-    QCOMPARE(SoundFile::languageSuffix(QLocale::France), QString());
+    QFETCH(QString, language);
+    QFETCH(QString, suffix);
+    QCOMPARE(SoundFile::languageSuffix(language), suffix);
+}
+
+void TestSoundFile::eventSoundFollowsTheChosenLanguage_data()
+{
+    QTest::addColumn<QString>("locale"); // the one the session asks for
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("Polish in Germany") << "pl_PL"
+                                       << "end_pl.wav";
+    QTest::newRow("German") << "de_DE"
+                            << "end_de.wav";
+    QTest::newRow("English in Germany") << "en_US"
+                                        << "end.wav";
+    QTest::newRow("French: English texts") << "fr_FR"
+                                           << "end.wav";
+}
+
+// A Pole in Germany hears the Polish sound the window's texts speak, not the German
+// one of the country.
+void TestSoundFile::eventSoundFollowsTheChosenLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, fileName);
+    QCOMPARE(QLocale::system().country(), QLocale::Germany);
+    const QString installed = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/tervox3-monitor/sounds");
+    QVERIFY(QDir().mkpath(installed));
+    for (const char *name : {"end.wav", "end_pl.wav", "end_de.wav"}) {
+        QFile file(QDir(installed).filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QLocale::setDefault(QLocale(locale));
+    Translations::install(*QCoreApplication::instance());
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(SoundFile::eventSound(QStringLiteral("end")),
+        QDir::toNativeSeparators(QDir(installed).filePath(fileName)));
 }
 
 QTEST_GUILESS_MAIN(TestSoundFile)

@@ -764,8 +764,7 @@ bool MainDialog::playEventSound(const QString &soundName)
     SoundPlayer *player = sounds.player();
     if (!player || !player->outputExists())
         return false;
-    const QString path = SoundFile::eventSoundPath(QCoreApplication::applicationDirPath(),
-        SoundFile::dataFolders(), soundName, QLocale::system().country());
+    const QString path = SoundFile::eventSound(soundName);
     qCDebug(lcSound).noquote() << "Playing" << path;
     player->play(path);
     return true;

@@ -1,16 +1,17 @@
 #include "soundfile.h"
 
+#include "translations.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-QString SoundFile::languageSuffix(QLocale::Country country)
+QString SoundFile::languageSuffix(const QString &language)
 {
-    switch (country) {
-    case QLocale::Poland: return QStringLiteral("_pl");
-    case QLocale::Germany: return QStringLiteral("_de");
-    default: return QString();
-    }
+    if (language == QLatin1String("pl") || language == QLatin1String("de"))
+        return QLatin1Char('_') + language;
+    return QString();
 }
 
 QStringList SoundFile::dataFolders()
@@ -23,11 +24,17 @@ QStringList SoundFile::dataFolders()
 }
 
 QString SoundFile::eventSoundPath(const QString &appDir, const QStringList &dataFolders,
-    const QString &soundName, QLocale::Country country)
+    const QString &soundName, const QString &language)
 {
     const QString plain = soundName + QStringLiteral(".wav");
-    return firstExisting(
-        appDir, dataFolders, {soundName + languageSuffix(country) + QStringLiteral(".wav"), plain});
+    return firstExisting(appDir, dataFolders,
+        {soundName + languageSuffix(language) + QStringLiteral(".wav"), plain});
+}
+
+QString SoundFile::eventSound(const QString &soundName)
+{
+    return eventSoundPath(QCoreApplication::applicationDirPath(), dataFolders(), soundName,
+        Translations::installedLanguage());
 }
 
 QString SoundFile::userSoundPath(const QString &appDir, const QStringList &dataFolders)

@@ -19,7 +19,7 @@ QStringList namesToTry(const QString &uiLanguage)
         return {QStringLiteral("en")};
     QString name = uiLanguage;
     name.replace(QLatin1Char('-'), QLatin1Char('_'));
-    QStringList names{name};
+    QStringList names {name};
     for (int cut = name.lastIndexOf(QLatin1Char('_')); cut > 0;
          cut = name.lastIndexOf(QLatin1Char('_'))) {
         name.truncate(cut);
@@ -37,6 +37,9 @@ void installCatalogue(QCoreApplication &app, const QString &fileName, const QStr
     else
         delete translator;
 }
+
+// Set once at start-up, before any window reads it.
+QString chosenLanguage;
 
 } // namespace
 
@@ -84,9 +87,15 @@ QString Translations::chooseLanguage(const QStringList &uiLanguages, const QStri
 QString Translations::install(QCoreApplication &app)
 {
     const QString language = chooseLanguage(QLocale().uiLanguages(), embeddedLanguages());
+    chosenLanguage = language;
     if (language.isEmpty())
         return language;
     installCatalogue(app, cataloguePath(language), QString());
     installCatalogue(app, QStringLiteral("qt_") + language, qtCatalogueFolder());
     return language;
+}
+
+QString Translations::installedLanguage()
+{
+    return chosenLanguage;
 }

@@ -35,6 +35,10 @@ public:
     // from QLocale().uiLanguages(); before any text is made, since a text is
     // translated when it is made. Returns the chosen language, empty for none.
     static QString install(QCoreApplication &app);
+
+    // The language install() chose, which the program speaks: "pl", "de", "en", or
+    // empty before install() and when none was chosen.
+    static QString installedLanguage();
 };
 
 #endif // TRANSLATIONS_H
