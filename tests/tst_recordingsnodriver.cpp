@@ -40,7 +40,11 @@ void TestRecordingsNoDriver::windowTellsWhatIsMissing()
     auto *note = window.findChild<QLabel *>(QStringLiteral("driverNote"));
     QVERIFY(note);
     QVERIFY(note->isVisible());
-    QVERIFY2(note->text().contains(QStringLiteral("libqt5sql5-sqlite")), qPrintable(note->text()));
+    // The package of the Qt the window runs on.
+    const QString package = QT_VERSION_MAJOR == 6 ? QStringLiteral("libqt6sql6-sqlite")
+                                                  : QStringLiteral("libqt5sql5-sqlite");
+    QVERIFY2(note->text().contains(QStringLiteral("install the package %1 and").arg(package)),
+        qPrintable(note->text()));
 }
 
 QTEST_MAIN(TestRecordingsNoDriver)

@@ -221,12 +221,12 @@
         <translation>Tervox 3 Ladegerät</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+53"/>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogabout.cpp" line="+10"/>
+        <location filename="../src/app/dialogabout.cpp" line="+14"/>
         <source>version 2R10</source>
         <translation>Version 2R10</translation>
     </message>
@@ -416,7 +416,7 @@
 <context>
     <name>EkranGraph</name>
     <message>
-        <location filename="../src/screens/ekrangraph.cpp" line="+53"/>
+        <location filename="../src/screens/ekrangraph.cpp" line="+51"/>
         <source> D:%L1 mV </source>
         <translation> D:%L1 mV </translation>
     </message>
@@ -432,7 +432,7 @@
 <context>
     <name>IndexJob</name>
     <message>
-        <location filename="../src/history/indexjob.cpp" line="+31"/>
+        <location filename="../src/history/indexjob.cpp" line="+40"/>
         <source>Listed from the folder: the index is in use by another program and is tried again in a few seconds.</source>
         <translation>Aus dem Ordner gelistet: der Index wird von einem anderen Programm benutzt und in einigen Sekunden erneut versucht.</translation>
     </message>
@@ -445,7 +445,7 @@
 <context>
     <name>MainDialog</name>
     <message>
-        <location filename="../src/app/maindialog.cpp" line="+65"/>
+        <location filename="../src/app/maindialog.cpp" line="+67"/>
         <source>Error in process !</source>
         <translation>Fehler im Vorgang!</translation>
     </message>
@@ -475,7 +475,7 @@
         <translation>Ende</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+120"/>
         <source>MQTT: %1</source>
         <translation>MQTT: %1</translation>
     </message>
@@ -550,31 +550,31 @@
         <translation>&amp;Menü</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+626"/>
+        <location line="+19"/>
+        <location line="+618"/>
         <source>Data</source>
         <translation>Daten</translation>
     </message>
     <message>
-        <location line="-625"/>
-        <location line="+626"/>
+        <location line="-617"/>
+        <location line="+618"/>
         <source>Graph</source>
         <translation>Kurve</translation>
     </message>
     <message>
-        <location line="-394"/>
-        <location line="+396"/>
+        <location line="-393"/>
+        <location line="+395"/>
         <source>Balancer</source>
         <translation>Balancer</translation>
     </message>
     <message>
-        <location line="-395"/>
-        <location line="+396"/>
+        <location line="-394"/>
+        <location line="+395"/>
         <source>Voltage</source>
         <translation>Zellen</translation>
     </message>
     <message>
-        <location line="-556"/>
+        <location line="-555"/>
         <location line="+62"/>
         <source>Exit</source>
         <translation>Beenden</translation>
@@ -671,7 +671,7 @@
         <translation>Verbindung verloren</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+150"/>
         <source>&amp;Replay</source>
         <translation>&amp;Wiedergabe</translation>
     </message>
@@ -803,7 +803,7 @@
 <context>
     <name>PackHistoryModel</name>
     <message>
-        <location filename="../src/history/packhistorymodel.cpp" line="+85"/>
+        <location filename="../src/history/packhistorymodel.cpp" line="+89"/>
         <source>Date</source>
         <translation>Datum</translation>
     </message>
@@ -893,7 +893,7 @@
 <context>
     <name>PortFailure</name>
     <message>
-        <location filename="../src/link/portfailure.cpp" line="+84"/>
+        <location filename="../src/link/portfailure.cpp" line="+106"/>
         <source>You may not open %1: it belongs to the group &quot;%2&quot;, and the user %3 is not in it. Add yourself to the group with
 
 sudo usermod -aG %2 %3
@@ -929,7 +929,12 @@ sudo rfcomm bind 0 CHARGER-ADDRESS
 ergibt /dev/rfcomm0. Oder den Pfad des Ladegeräts unter Menü → Einstellungen eingeben.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
+        <source>%1 is no serial device: no charger can talk through it. Choose the charger&apos;s device, such as /dev/rfcomm0 or /dev/ttyUSB0, in Menu → Settings.</source>
+        <translation>%1 ist keine serielle Schnittstelle: Kein Ladegerät kann darüber sprechen. Wählen Sie das Gerät des Ladegeräts, etwa /dev/rfcomm0 oder /dev/ttyUSB0, unter Menü → Einstellungen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The system says: %1. Check the device and its connection, then choose Connect again.</source>
         <translation>Das System meldet: %1. Gerät und Verbindung prüfen, dann erneut Verbinden wählen.</translation>
     </message>
@@ -1026,7 +1031,7 @@ ergibt /dev/rfcomm0. Oder den Pfad des Ladegeräts unter Menü → Einstellungen
 <context>
     <name>ProcessEntry</name>
     <message>
-        <location filename="../src/history/processentry.cpp" line="+31"/>
+        <location filename="../src/history/processentry.cpp" line="+36"/>
         <source>%1S %2</source>
         <translation>%1S %2</translation>
     </message>
@@ -1105,12 +1110,12 @@ ergibt /dev/rfcomm0. Oder den Pfad des Ladegeräts unter Menü → Einstellungen
 <context>
     <name>ProcessListModel</name>
     <message>
-        <location filename="../src/history/processlistmodel.cpp" line="+87"/>
+        <location filename="../src/history/processlistmodel.cpp" line="+271"/>
         <source>Unreadable: %1</source>
         <translation>Unlesbar: %1</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+34"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
@@ -1309,12 +1314,12 @@ ergibt /dev/rfcomm0. Oder den Pfad des Ladegeräts unter Menü → Einstellungen
 <context>
     <name>RecordingIndex</name>
     <message>
-        <location filename="../src/history/recordingindex.cpp" line="+152"/>
+        <location filename="../src/history/recordingindex.cpp" line="+157"/>
         <source>cannot create the folder %1</source>
         <translation>Ordner %1 kann nicht angelegt werden</translation>
     </message>
     <message>
-        <location line="+321"/>
+        <location line="+325"/>
         <source>larger than %1 MiB, not read</source>
         <translation>größer als %1 MiB, nicht gelesen</translation>
     </message>
@@ -1369,8 +1374,8 @@ ergibt /dev/rfcomm0. Oder den Pfad des Ladegeräts unter Menü → Einstellungen
     </message>
     <message>
         <location line="+9"/>
-        <source>The list of recordings needs Qt&apos;s SQLite driver, which is not installed: install the package libqt5sql5-sqlite and open this window again.</source>
-        <translation>Die Liste der Aufzeichnungen braucht den SQLite-Treiber von Qt, der nicht installiert ist: das Paket libqt5sql5-sqlite installieren und dieses Fenster erneut öffnen.</translation>
+        <source>The list of recordings needs Qt&apos;s SQLite driver, which is not installed: install the package %1 and open this window again.</source>
+        <translation>Die Liste der Aufzeichnungen braucht den SQLite-Treiber von Qt, der nicht installiert ist: Installieren Sie das Paket %1 und öffnen Sie dieses Fenster erneut.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1438,7 +1443,7 @@ ergibt /dev/rfcomm0. Oder den Pfad des Ladegeräts unter Menü → Einstellungen
         <translation>Indizieren %v / %m</translation>
     </message>
     <message>
-        <location filename="../src/historyview/recordingswindow.cpp" line="+162"/>
+        <location filename="../src/historyview/recordingswindow.cpp" line="+170"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -1458,7 +1463,7 @@ ergibt /dev/rfcomm0. Oder den Pfad des Ladegeräts unter Menü → Einstellungen
         <translation>Bezeichnung von %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+224"/>
+        <location line="+236"/>
         <source>The first %1 of %n selected processes are charted.</source>
         <translation>
             <numerusform>Die ersten %1 von %n gewählten Vorgang werden gezeigt.</numerusform>

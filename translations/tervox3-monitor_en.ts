@@ -4,7 +4,7 @@
 <context>
     <name>RecordingsWindow</name>
     <message numerus="yes">
-        <location filename="../src/historyview/recordingswindow.cpp" line="+469"/>
+        <location filename="../src/historyview/recordingswindow.cpp" line="+489"/>
         <source>The first %1 of %n selected processes are charted.</source>
         <translation>
             <numerusform>The first %1 of %n selected process are charted.</numerusform>

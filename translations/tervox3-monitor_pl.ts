@@ -221,12 +221,12 @@
         <translation>Ładowarka Tervox 3</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+53"/>
         <source>&amp;Close</source>
         <translation>&amp;Zamknij</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogabout.cpp" line="+10"/>
+        <location filename="../src/app/dialogabout.cpp" line="+14"/>
         <source>version 2R10</source>
         <translation>wersja 2R10</translation>
     </message>
@@ -416,7 +416,7 @@
 <context>
     <name>EkranGraph</name>
     <message>
-        <location filename="../src/screens/ekrangraph.cpp" line="+53"/>
+        <location filename="../src/screens/ekrangraph.cpp" line="+51"/>
         <source> D:%L1 mV </source>
         <translation> D:%L1 mV </translation>
     </message>
@@ -432,7 +432,7 @@
 <context>
     <name>IndexJob</name>
     <message>
-        <location filename="../src/history/indexjob.cpp" line="+31"/>
+        <location filename="../src/history/indexjob.cpp" line="+40"/>
         <source>Listed from the folder: the index is in use by another program and is tried again in a few seconds.</source>
         <translation>Lista z folderu: indeks jest zajęty przez inny program, ponowna próba za kilka sekund.</translation>
     </message>
@@ -445,7 +445,7 @@
 <context>
     <name>MainDialog</name>
     <message>
-        <location filename="../src/app/maindialog.cpp" line="+65"/>
+        <location filename="../src/app/maindialog.cpp" line="+67"/>
         <source>Error in process !</source>
         <translation>Błąd w trakcie procesu!</translation>
     </message>
@@ -475,7 +475,7 @@
         <translation>Koniec</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+120"/>
         <source>MQTT: %1</source>
         <translation>MQTT: %1</translation>
     </message>
@@ -550,31 +550,31 @@
         <translation>&amp;Menu</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+626"/>
+        <location line="+19"/>
+        <location line="+618"/>
         <source>Data</source>
         <translation>Dane</translation>
     </message>
     <message>
-        <location line="-625"/>
-        <location line="+626"/>
+        <location line="-617"/>
+        <location line="+618"/>
         <source>Graph</source>
         <translation>Wykres</translation>
     </message>
     <message>
-        <location line="-394"/>
-        <location line="+396"/>
+        <location line="-393"/>
+        <location line="+395"/>
         <source>Balancer</source>
         <translation>Balanser</translation>
     </message>
     <message>
-        <location line="-395"/>
-        <location line="+396"/>
+        <location line="-394"/>
+        <location line="+395"/>
         <source>Voltage</source>
         <translation>Napięcie</translation>
     </message>
     <message>
-        <location line="-556"/>
+        <location line="-555"/>
         <location line="+62"/>
         <source>Exit</source>
         <translation>Wyjście</translation>
@@ -671,7 +671,7 @@
         <translation>Utracono łączność</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+150"/>
         <source>&amp;Replay</source>
         <translation>&amp;Odtwarzanie</translation>
     </message>
@@ -803,7 +803,7 @@
 <context>
     <name>PackHistoryModel</name>
     <message>
-        <location filename="../src/history/packhistorymodel.cpp" line="+85"/>
+        <location filename="../src/history/packhistorymodel.cpp" line="+89"/>
         <source>Date</source>
         <translation>Data</translation>
     </message>
@@ -893,7 +893,7 @@
 <context>
     <name>PortFailure</name>
     <message>
-        <location filename="../src/link/portfailure.cpp" line="+84"/>
+        <location filename="../src/link/portfailure.cpp" line="+106"/>
         <source>You may not open %1: it belongs to the group &quot;%2&quot;, and the user %3 is not in it. Add yourself to the group with
 
 sudo usermod -aG %2 %3
@@ -929,7 +929,12 @@ sudo rfcomm bind 0 ADRES-ŁADOWARKI
 daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustawienia.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
+        <source>%1 is no serial device: no charger can talk through it. Choose the charger&apos;s device, such as /dev/rfcomm0 or /dev/ttyUSB0, in Menu → Settings.</source>
+        <translation>%1 nie jest urządzeniem szeregowym: żadna ładowarka nie może się przez nie komunikować. Wybierz urządzenie ładowarki, np. /dev/rfcomm0 lub /dev/ttyUSB0, w Menu → Ustawienia.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The system says: %1. Check the device and its connection, then choose Connect again.</source>
         <translation>System zgłasza: %1. Sprawdź urządzenie i jego połączenie, potem ponownie wybierz Połącz.</translation>
     </message>
@@ -1026,7 +1031,7 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
 <context>
     <name>ProcessEntry</name>
     <message>
-        <location filename="../src/history/processentry.cpp" line="+31"/>
+        <location filename="../src/history/processentry.cpp" line="+36"/>
         <source>%1S %2</source>
         <translation>%1S %2</translation>
     </message>
@@ -1105,12 +1110,12 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
 <context>
     <name>ProcessListModel</name>
     <message>
-        <location filename="../src/history/processlistmodel.cpp" line="+87"/>
+        <location filename="../src/history/processlistmodel.cpp" line="+271"/>
         <source>Unreadable: %1</source>
         <translation>Nieczytelny: %1</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+34"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
@@ -1309,12 +1314,12 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
 <context>
     <name>RecordingIndex</name>
     <message>
-        <location filename="../src/history/recordingindex.cpp" line="+152"/>
+        <location filename="../src/history/recordingindex.cpp" line="+157"/>
         <source>cannot create the folder %1</source>
         <translation>nie można utworzyć folderu %1</translation>
     </message>
     <message>
-        <location line="+321"/>
+        <location line="+325"/>
         <source>larger than %1 MiB, not read</source>
         <translation>większy niż %1 MiB, nie odczytano</translation>
     </message>
@@ -1369,8 +1374,8 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
     </message>
     <message>
         <location line="+9"/>
-        <source>The list of recordings needs Qt&apos;s SQLite driver, which is not installed: install the package libqt5sql5-sqlite and open this window again.</source>
-        <translation>Lista nagrań wymaga sterownika SQLite dla Qt, który nie jest zainstalowany: zainstaluj pakiet libqt5sql5-sqlite i otwórz to okno ponownie.</translation>
+        <source>The list of recordings needs Qt&apos;s SQLite driver, which is not installed: install the package %1 and open this window again.</source>
+        <translation>Lista nagrań wymaga sterownika SQLite dla Qt, który nie jest zainstalowany: zainstaluj pakiet %1 i otwórz to okno ponownie.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1438,7 +1443,7 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
         <translation>Indeksowanie %v / %m</translation>
     </message>
     <message>
-        <location filename="../src/historyview/recordingswindow.cpp" line="+162"/>
+        <location filename="../src/historyview/recordingswindow.cpp" line="+170"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
@@ -1458,7 +1463,7 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
         <translation>Nie można zapisać etykiety %1: %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+224"/>
+        <location line="+236"/>
         <source>The first %1 of %n selected processes are charted.</source>
         <translation>
             <numerusform>Wybrano %n proces; wykres pokazuje pierwsze %1.</numerusform>

@@ -139,6 +139,11 @@ bool RecordingIndex::isDriverAvailable()
     return QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"));
 }
 
+QString RecordingIndex::driverPackage()
+{
+    return QStringLiteral("libqt%1sql%1-sqlite").arg(QT_VERSION_MAJOR);
+}
+
 QString RecordingIndex::defaultPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)

@@ -53,6 +53,8 @@ public:
 
     // Qt's SQLite driver is a package of its own: without it no index can be opened.
     static bool isDriverAvailable();
+    // The Debian package that brings the driver for the Qt this program runs on.
+    static QString driverPackage();
 
     // Opens the database, moving a corrupt or foreign file aside to
     // "<path>.corrupt" (its write-ahead log and shared memory beside it, as

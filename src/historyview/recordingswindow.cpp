@@ -104,6 +104,7 @@ RecordingsWindow::RecordingsWindow(
     setUpFilters();
     connectActions();
     form->indexProgress->hide();
+    form->driverNote->setText(form->driverNote->text().arg(RecordingIndex::driverPackage()));
     form->driverNote->setVisible(!RecordingIndex::isDriverAvailable());
     setUpShortcuts();
 
