@@ -65,11 +65,29 @@ void TestEmbeddedPng::nullForWhatIsNoPng_data()
     QTest::newRow("recording") << QStringLiteral(":/files/B04-7.acp");
 }
 
+namespace {
+
+QStringList messages;
+
+void collectMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    messages << message;
+}
+
+} // namespace
+
+// Quietly: what is no picture is told by the null image, not on the console.
 void TestEmbeddedPng::nullForWhatIsNoPng()
 {
     QFETCH(QString, path);
-    QVERIFY(EmbeddedPng::image(path).isNull());
-    QVERIFY(EmbeddedPng::pixmap(path).isNull());
+    messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectMessage);
+    const bool imageIsNull = EmbeddedPng::image(path).isNull();
+    const bool pixmapIsNull = EmbeddedPng::pixmap(path).isNull();
+    qInstallMessageHandler(previous);
+    QVERIFY(imageIsNull);
+    QVERIFY(pixmapIsNull);
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestEmbeddedPng)
