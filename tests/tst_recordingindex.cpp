@@ -4,6 +4,7 @@
 #include "recordedprocess.h"
 #include "recordingfolder.h"
 #include "recordingindex.h"
+#include "translations.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -44,6 +45,7 @@ private slots:
     void corruptDatabaseIsMovedAsideAndRebuilt_data();
     void corruptDatabaseIsMovedAsideAndRebuilt();
     void unreadableRecordingsShowTheirError();
+    void reasonsAreStoredInNoLanguage();
     void labelsSurviveARebuild();
     void stopLeavesWholeFiles();
     void hugeProcessTimesAddUp();
@@ -208,8 +210,48 @@ void TestRecordingIndex::unreadableRecordingsShowTheirError()
     QVERIFY(!entries.at(0).isReadable());
     QVERIFY(!entries.at(0).error.isEmpty());
     QCOMPARE(entries.at(1).fileName, QStringLiteral("2026-05-00_noise.acp"));
-    QCOMPARE(entries.at(1).error, QStringLiteral("no status line that parses"));
+    QCOMPARE(entries.at(1).errorText(), QStringLiteral("no status line that parses"));
     QCOMPARE(entries.at(2).chargeMah, 1500);
+}
+
+// Monitors in different languages and tervox3d share the index: it stores why a file
+// cannot be read as a key, which each program tells in its own language.
+void TestRecordingIndex::reasonsAreStoredInNoLanguage()
+{
+    write(folder, QStringLiteral("2026-05-00_noise.acp"), {QStringLiteral("garbage")});
+    const QStringList special = RecordingFolder::writeSpecialFiles(folder);
+    QTranslator german;
+    QVERIFY(german.load(Translations::cataloguePath(QStringLiteral("de"))));
+    QCoreApplication::installTranslator(&german);
+    const QVector<ProcessEntry> entries = indexed();
+    QCoreApplication::removeTranslator(&german);
+    QVERIFY(!entries.isEmpty());
+
+    QMap<QString, QString> stored;
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "raw");
+        raw.setDatabaseName(database);
+        QVERIFY(raw.open());
+        QSqlQuery query(raw);
+        QVERIFY(query.exec(QStringLiteral("SELECT name, error FROM processes WHERE error != ''")));
+        while (query.next())
+            stored.insert(query.value(0).toString(), query.value(1).toString());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    QCOMPARE(
+        stored.value(QStringLiteral("2026-05-00_noise.acp")), QStringLiteral("no-status-line"));
+    for (const QString &name : special)
+        QCOMPARE(stored.value(name), QStringLiteral("not-regular-file"));
+
+    // Told in the language of the program that shows it.
+    const ProcessEntry noise = entries.first();
+    QCOMPARE(noise.fileName, QStringLiteral("2026-05-00_noise.acp"));
+    QCOMPARE(noise.errorText(), QStringLiteral("no status line that parses"));
+    QCoreApplication::installTranslator(&german);
+    const QString inGerman = noise.errorText();
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(inGerman, german.translate("ReadFailure", "no status line that parses"));
+    QVERIFY(inGerman != QLatin1String("no status line that parses"));
 }
 
 void TestRecordingIndex::labelsSurviveARebuild()
@@ -377,7 +419,7 @@ void TestRecordingIndex::specialFilesAreListedUnread()
         const auto found = std::find_if(scan.entries.cbegin(), scan.entries.cend(),
             [&](const ProcessEntry &entry) { return entry.fileName == name; });
         QVERIFY2(found != scan.entries.cend(), qPrintable(name));
-        QCOMPARE(found->error, QStringLiteral("not a regular file"));
+        QCOMPARE(found->errorText(), QStringLiteral("not a regular file"));
     }
     QCOMPARE(scan.note, QString());
 }
@@ -547,7 +589,7 @@ void TestRecordingIndex::oversizedRecordingIsListedWithANote()
     const QVector<ProcessEntry> entries = indexed();
     QCOMPARE(entries.size(), 4);
     QCOMPARE(entries.last().fileName, name);
-    QCOMPARE(entries.last().error, QStringLiteral("larger than 2048 MiB, not read"));
+    QCOMPARE(entries.last().errorText(), QStringLiteral("larger than 2048 MiB, not read"));
 }
 
 // The second process of a file alone, as the tool's CSV export writes those lines.

@@ -440,7 +440,7 @@ void TestRecordingsWindow::specialFilesDoNotHoldUpTheWindow()
     for (const QString &name : special) {
         const int row = window->listModel()->rowOf(name, 1);
         QVERIFY2(row >= 0, qPrintable(name));
-        QCOMPARE(window->listModel()->entry(row).error, QStringLiteral("not a regular file"));
+        QCOMPARE(window->listModel()->entry(row).errorText(), QStringLiteral("not a regular file"));
     }
     QVERIFY(select({{special.first(), 1}, {special.last(), 1}}));
     QVERIFY(window->chart()->voltageGraphs().isEmpty());

@@ -893,7 +893,7 @@
 <context>
     <name>PortFailure</name>
     <message>
-        <location filename="../src/link/portfailure.cpp" line="+106"/>
+        <location filename="../src/link/portfailure.cpp" line="+109"/>
         <source>You may not open %1: it belongs to the group &quot;%2&quot;, and the user %3 is not in it. Add yourself to the group with
 
 sudo usermod -aG %2 %3
@@ -1031,7 +1031,7 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
 <context>
     <name>ProcessEntry</name>
     <message>
-        <location filename="../src/history/processentry.cpp" line="+36"/>
+        <location filename="../src/history/processentry.cpp" line="+42"/>
         <source>%1S %2</source>
         <translation>%1S %2</translation>
     </message>
@@ -1250,6 +1250,39 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
     </message>
 </context>
 <context>
+    <name>ReadFailure</name>
+    <message>
+        <location filename="../src/recordings/readfailure.cpp" line="+69"/>
+        <source>larger than %1 MiB, not read</source>
+        <translation>większy niż %1 MiB, nie odczytano</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>stopped after %1 MiB, more than any recording holds</source>
+        <translation>zatrzymano po %1 MiB, więcej niż mieści jakiekolwiek nagranie</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>not a regular file</source>
+        <translation>nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no status line that parses</source>
+        <translation>brak poprawnej linii stanu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>read error</source>
+        <translation>błąd odczytu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>stopped</source>
+        <translation>zatrzymano</translation>
+    </message>
+</context>
+<context>
     <name>RecordingCsv</name>
     <message>
         <location filename="../src/recordings/recordingcsv.cpp" line="+111"/>
@@ -1314,43 +1347,15 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
 <context>
     <name>RecordingIndex</name>
     <message>
-        <location filename="../src/history/recordingindex.cpp" line="+157"/>
+        <location filename="../src/history/recordingindex.cpp" line="+160"/>
         <source>cannot create the folder %1</source>
         <translation>nie można utworzyć folderu %1</translation>
-    </message>
-    <message>
-        <location line="+325"/>
-        <source>larger than %1 MiB, not read</source>
-        <translation>większy niż %1 MiB, nie odczytano</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>no status line that parses</source>
-        <translation>brak poprawnej linii stanu</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingReader</name>
-    <message>
-        <location filename="../src/recordings/recordingreader.cpp" line="+86"/>
-        <source>stopped</source>
-        <translation>zatrzymano</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>read error</source>
-        <translation>błąd odczytu</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>stopped after %1 MiB, more than any recording holds</source>
-        <translation>zatrzymano po %1 MiB, więcej niż mieści jakiekolwiek nagranie</translation>
     </message>
 </context>
 <context>
     <name>RecordingReplay</name>
     <message>
-        <location filename="../src/recordings/recordingreplay.cpp" line="+27"/>
+        <location filename="../src/recordings/recordingreplay.cpp" line="+28"/>
         <source>Cannot open %1: %2</source>
         <translation>Nie można otworzyć %1: %2</translation>
     </message>
@@ -1629,14 +1634,6 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
         <location line="+6"/>
         <source>The size must be WIDTHxHEIGHT in pixels, each %1 to %2, such as 1200x800.</source>
         <translation>Rozmiar musi mieć postać SZEROKOŚĆxWYSOKOŚĆ w pikselach, każdy wymiar od %1 do %2, np. 1200x800.</translation>
-    </message>
-</context>
-<context>
-    <name>RegularFile</name>
-    <message>
-        <location filename="../src/recordings/regularfile.cpp" line="+61"/>
-        <source>not a regular file</source>
-        <translation>nie jest zwykłym plikiem</translation>
     </message>
 </context>
 <context>

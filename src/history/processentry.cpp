@@ -1,5 +1,6 @@
 #include "processentry.h"
 
+#include "readfailure.h"
 #include "tervox3data.h"
 
 bool ProcessEntry::operator==(const ProcessEntry &other) const
@@ -12,6 +13,11 @@ bool ProcessEntry::operator==(const ProcessEntry &other) const
         && hasCells == other.hasCells && cellSpread == other.cellSpread
         && finalInternalResistance == other.finalInternalResistance && endMarker == other.endMarker
         && firstLine == other.firstLine && lastLine == other.lastLine && label == other.label;
+}
+
+QString ProcessEntry::errorText() const
+{
+    return ReadFailure::text(error);
 }
 
 QDateTime ProcessEntry::startTime() const

@@ -21,7 +21,8 @@ public:
 
     QString fileName; // in the recordings folder
     int process = 1;  // 1-based within the file
-    QString error;    // the file could not be read; the figures are then empty
+    // The file could not be read, why as a ReadFailure key; the figures are then empty.
+    QString error;
 
     // When the process started, in ms since 1970-01-01 UTC: a number, so that the list
     // sorts by it without converting dates; NoStart when the file could not be looked at.
@@ -43,6 +44,8 @@ public:
     QString label; // the pack, as the user named it
 
     bool isReadable() const { return error.isEmpty(); }
+    // Why the file could not be read, in the program's language.
+    QString errorText() const;
     // The start in local time; invalid for NoStart.
     QDateTime startTime() const;
     bool operator==(const ProcessEntry &other) const;

@@ -252,7 +252,7 @@ QVariant ProcessListModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole: return display(entry, index.column());
     case Qt::EditRole: return index.column() == LabelColumn ? entry.label : QVariant();
     case Qt::ToolTipRole:
-        return entry.isReadable() ? NativeFileName::displayName(entry.fileName) : entry.error;
+        return entry.isReadable() ? NativeFileName::displayName(entry.fileName) : entry.errorText();
     case Qt::TextAlignmentRole:
         if (index.column() >= DurationColumn && index.column() <= SpreadColumn)
             return int(Qt::AlignRight | Qt::AlignVCenter);
@@ -268,7 +268,7 @@ QVariant ProcessListModel::display(const ProcessEntry &entry, int column) const
     if (column == FileColumn)
         return NativeFileName::displayName(entry.fileName);
     if (!entry.isReadable())
-        return column == EndingColumn ? tr("Unreadable: %1").arg(entry.error) : QVariant();
+        return column == EndingColumn ? tr("Unreadable: %1").arg(entry.errorText()) : QVariant();
     switch (column) {
     case ModeColumn: return modeText(entry);
     case PackColumn: return entry.packText();

@@ -1,5 +1,6 @@
 #include "recordedprocess.h"
 
+#include "readfailure.h"
 #include "recordingreader.h"
 #include "recordthinner.h"
 #include "regularfile.h"
@@ -34,8 +35,11 @@ RecordingCsv::Result RecordedProcess::writeCsv(
 {
     RecordingCsv::Result failed;
     QFile file;
-    if (!RegularFile::open(file, QDir(folder).filePath(entry.fileName), &failed.error))
+    QString failure;
+    if (!RegularFile::open(file, QDir(folder).filePath(entry.fileName), &failure)) {
+        failed.error = ReadFailure::text(failure);
         return failed;
+    }
     // The process's lines go to a temporary file rather than to memory, so that a
     // process of millions of lines exports at a bounded cost.
     QTemporaryFile lines;

@@ -2,6 +2,7 @@
 
 #include "nativefilename.h"
 #include "packlabels.h"
+#include "readfailure.h"
 #include "recordingprocesses.h"
 #include "recordingreader.h"
 #include "regularfile.h"
@@ -27,7 +28,9 @@
 namespace {
 
 // Raised whenever the tables change, so that an older index is rebuilt.
-constexpr int SchemaVersion = 1;
+// 2: the reasons of unreadable files are stored as ReadFailure keys, no longer as texts
+// in the language of the program that wrote them.
+constexpr int SchemaVersion = 2;
 
 // How long a statement waits for another connection's lock; a scan that still finds
 // the index busy lists the folder directly and tries the index again at its next run.
@@ -59,11 +62,11 @@ QDateTime startFromName(const QString &fileName)
     return QDateTime::fromString(match.captured(1), QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
 }
 
-ProcessEntry unreadable(const QString &fileName, const QString &error, qint64 modifiedMs)
+ProcessEntry unreadable(const QString &fileName, const QString &failure, qint64 modifiedMs)
 {
     ProcessEntry entry;
     entry.fileName = fileName;
-    entry.error = error;
+    entry.error = failure;
     entry.startMs = modifiedMs;
     return entry;
 }
@@ -478,19 +481,19 @@ QVector<ProcessEntry> RecordingIndex::readRecording(
     const bool found = ::stat(NativeFileName::encode(path).constData(), &info) == 0;
     const qint64 modified = found ? modifiedOf(info) : ProcessEntry::NoStart;
     if (found && S_ISREG(info.st_mode) && info.st_size > MaxRecordingBytes)
-        return {unreadable(fileName,
-            tr("larger than %1 MiB, not read").arg(MaxRecordingBytes / (1024 * 1024)), modified)};
+        return {unreadable(
+            fileName, ReadFailure::tooLarge(MaxRecordingBytes / (1024 * 1024)), modified)};
     QFile file;
-    QString error;
-    if (!RegularFile::open(file, path, &error))
-        return {unreadable(fileName, error, modified)};
+    QString failure;
+    if (!RegularFile::open(file, path, &failure))
+        return {unreadable(fileName, failure, modified)};
     RecordingReader reader(&file);
     reader.setStopFlag(stop);
     const QVector<RecordingProcesses::Process> processes = RecordingProcesses::split(reader);
     if (reader.hasError())
-        return {unreadable(fileName, reader.errorString(), modified)};
+        return {unreadable(fileName, reader.failure(), modified)};
     if (processes.isEmpty())
-        return {unreadable(fileName, tr("no status line that parses"), modified)};
+        return {unreadable(fileName, ReadFailure::noStatusLine(), modified)};
 
     QVector<ProcessEntry> entries;
     qint64 totalSeconds = 0; // processes of huge time stamps add up beyond 32 bits

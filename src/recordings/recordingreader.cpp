@@ -1,8 +1,11 @@
 #include "recordingreader.h"
 
+#include "readfailure.h"
+
 #include <QFile>
 #include <QIODevice>
 
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -66,8 +69,13 @@ bool RecordingReader::rewind()
     m_bytesRead = 0;
     m_lineData = nullptr;
     m_lineSize = 0;
-    m_error.clear();
+    m_failure.clear();
     return true;
+}
+
+QString RecordingReader::errorString() const
+{
+    return ReadFailure::text(m_failure);
 }
 
 QString RecordingReader::resolve(const QString &nameOrPath)
@@ -83,21 +91,22 @@ bool RecordingReader::fill()
     if (hasError())
         return false;
     if (m_stop && m_stop->load()) {
-        m_error = tr("stopped");
+        m_failure = ReadFailure::stopped();
         return false;
     }
+    errno = 0;
     const qint64 count = m_device->read(m_chunk.data(), ChunkSize);
     if (count < 0) {
-        m_error = m_device->errorString();
-        if (m_error.isEmpty())
-            m_error = tr("read error");
+        // The system's reason, kept as its number: the device's own text is in the
+        // language of this program only.
+        const int code = errno;
+        m_failure = code != 0 ? ReadFailure::systemError(code) : ReadFailure::readError();
     }
     m_pos = 0;
     m_end = int(qMax<qint64>(count, 0));
     m_bytesRead += m_end;
     if (m_byteLimit >= 0 && m_bytesRead > m_byteLimit) {
-        m_error = tr("stopped after %1 MiB, more than any recording holds")
-                      .arg(m_byteLimit / (1024 * 1024));
+        m_failure = ReadFailure::stoppedAfter(m_byteLimit / (1024 * 1024));
         m_end = 0;
         return false;
     }

@@ -2,7 +2,6 @@
 #define RECORDINGREADER_H
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QLatin1String>
 #include <QString>
 
@@ -16,8 +15,6 @@ class QIODevice;
 // therefore costs bounded memory and is read to its end like any other.
 class RecordingReader
 {
-    Q_DECLARE_TR_FUNCTIONS(RecordingReader)
-
 public:
     static constexpr int MaxLineLength = 4096; // bytes before the line feed; a status line has 158
 
@@ -41,8 +38,11 @@ public:
     void setByteLimit(qint64 bytes) { m_byteLimit = bytes; }
     qint64 bytesRead() const { return m_bytesRead; }
 
-    bool hasError() const { return !m_error.isEmpty(); }
-    QString errorString() const { return m_error; }
+    bool hasError() const { return !m_failure.isEmpty(); }
+    // Why reading ended early: as a key that reads the same in every language
+    // (ReadFailure), and in the program's language.
+    QString failure() const { return m_failure; }
+    QString errorString() const;
 
     // A reader in a worker thread ends at the next chunk once *stop is true, with the
     // error "stopped", so that the thread can be ended however long the file is.
@@ -74,7 +74,7 @@ private:
     qint64 m_bytesRead = 0;
     qint64 m_byteLimit = -1;
     bool m_truncated = false;
-    QString m_error;
+    QString m_failure; // a ReadFailure key, empty while reading goes well
 };
 
 #endif // RECORDINGREADER_H

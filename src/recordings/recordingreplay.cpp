@@ -1,5 +1,6 @@
 #include "recordingreplay.h"
 
+#include "readfailure.h"
 #include "recordingreader.h"
 #include "regularfile.h"
 #include "tervox3data.h"
@@ -24,7 +25,7 @@ bool RecordingReplay::load(const QString &nameOrPath, qint64 firstLine, qint64 l
     m_reader.reset();
     QString error;
     if (!RegularFile::open(m_file, path, &error)) {
-        m_error = tr("Cannot open %1: %2").arg(nameOrPath, error);
+        m_error = tr("Cannot open %1: %2").arg(nameOrPath, ReadFailure::text(error));
         return false;
     }
     m_reader = std::make_unique<RecordingReader>(&m_file);

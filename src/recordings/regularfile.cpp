@@ -1,50 +1,46 @@
 #include "regularfile.h"
 
 #include "nativefilename.h"
+#include "readfailure.h"
 
 #include <QFile>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-QString systemError(int code)
+void setFailure(QString *failure, const QString &key)
 {
-    return QString::fromLocal8Bit(std::strerror(code));
-}
-
-void setError(QString *error, const QString &text)
-{
-    if (error)
-        *error = text;
+    if (failure)
+        *failure = key;
 }
 
 } // namespace
 
-bool RegularFile::open(QFile &file, const QString &path, QString *error)
+bool RegularFile::open(QFile &file, const QString &path, QString *failure)
 {
-    // An embedded recording lives in the resources, which hold only plain files.
+    // An embedded recording lives in the resources, which hold only plain files: one
+    // that does not open is not there.
     if (path.startsWith(QLatin1Char(':'))) {
         file.setFileName(path);
         if (file.open(QIODevice::ReadOnly))
             return true;
-        setError(error, file.errorString());
+        setFailure(failure, ReadFailure::systemError(ENOENT));
         return false;
     }
-    return open(file, NativeFileName::encode(path), error);
+    return open(file, NativeFileName::encode(path), failure);
 }
 
-bool RegularFile::open(QFile &file, const QByteArray &nativePath, QString *error)
+bool RegularFile::open(QFile &file, const QByteArray &nativePath, QString *failure)
 {
     file.close();
     // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
     const int fd = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        setError(error, systemError(errno));
+        setFailure(failure, ReadFailure::systemError(errno));
         return false;
     }
     struct stat info
@@ -53,12 +49,12 @@ bool RegularFile::open(QFile &file, const QByteArray &nativePath, QString *error
     if (::fstat(fd, &info) != 0) {
         const int code = errno;
         ::close(fd);
-        setError(error, systemError(code));
+        setFailure(failure, ReadFailure::systemError(code));
         return false;
     }
     if (!S_ISREG(info.st_mode)) {
         ::close(fd);
-        setError(error, tr("not a regular file"));
+        setFailure(failure, ReadFailure::notRegularFile());
         return false;
     }
     // Reads of a regular file are not affected by the flag; cleared all the same so
@@ -66,7 +62,7 @@ bool RegularFile::open(QFile &file, const QByteArray &nativePath, QString *error
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        setError(error, file.errorString());
+        setFailure(failure, ReadFailure::readError());
         return false;
     }
     return true;

@@ -2,7 +2,6 @@
 #define REGULARFILE_H
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QString>
 
 class QFile;
@@ -15,15 +14,13 @@ class QFile;
 // after a look at the folder is refused too.
 class RegularFile
 {
-    Q_DECLARE_TR_FUNCTIONS(RegularFile)
-
 public:
-    // Opens the file read-only (a path as NativeFileName gives it); false with the reason in *error
-    // (may be null), and the file is then closed.
-    static bool open(QFile &file, const QString &path, QString *error = nullptr);
+    // Opens the file read-only (a path as NativeFileName gives it); false with the
+    // reason in *failure (may be null) as a ReadFailure key, and the file is then closed.
+    static bool open(QFile &file, const QString &path, QString *failure = nullptr);
     // The same for a name in the file system's own bytes, which need not be valid
     // text in any encoding.
-    static bool open(QFile &file, const QByteArray &nativePath, QString *error = nullptr);
+    static bool open(QFile &file, const QByteArray &nativePath, QString *failure = nullptr);
 
     // Whether the path names a regular file, without opening it.
     static bool isRegular(const QString &path);
