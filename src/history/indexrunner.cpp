@@ -2,7 +2,7 @@
 
 #include "folderlisting.h"
 #include "indexjob.h"
-#include "letgothreads.h"
+#include "workerthreads.h"
 
 #include <QThread>
 
@@ -37,6 +37,7 @@ void IndexRunner::start(const QString &folder)
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     m_job = job;
     m_thread = thread;
+    WorkerThreads::keep(thread, job);
     thread->start(QThread::LowPriority);
 }
 
@@ -51,12 +52,10 @@ void IndexRunner::stop()
     // The worker checks its stop flag at every line it reads, so it normally ends at
     // once; then nothing is left for the event loop to clean up. One that does not (it
     // waits for a lock on the index, or a read that the system holds up) deletes itself
-    // when it ends, and is waited for if the application goes first.
+    // when it ends, and is waited for if the application goes first (WorkerThreads).
     if (m_thread && m_thread->wait(StopWaitMs)) {
         delete m_job;
         delete m_thread;
-    } else if (m_thread) {
-        LetGoThreads::adopt(m_thread, m_job);
     }
     m_job = nullptr;
     m_thread = nullptr;
@@ -67,7 +66,8 @@ void IndexRunner::jobFinished(
 {
     if (generation != m_generation)
         return;
-    // The thread ends right after this signal and deletes itself and the job.
+    // The thread ends right after this signal (it still closes the index) and deletes
+    // itself and the job.
     m_job = nullptr;
     m_thread = nullptr;
     emit finished(entries, complete, note);

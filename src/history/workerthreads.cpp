@@ -1,4 +1,4 @@
-#include "letgothreads.h"
+#include "workerthreads.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -10,16 +10,16 @@
 
 namespace {
 
-struct LetGo
+struct Kept
 {
     QPointer<QThread> thread;
     QPointer<QObject> job;
 };
 
 // Touched from the application's thread only.
-QVector<LetGo> &letGo()
+QVector<Kept> &kept()
 {
-    static QVector<LetGo> threads;
+    static QVector<Kept> threads;
     return threads;
 }
 
@@ -29,39 +29,33 @@ bool joinIsRegistered = false;
 
 void forgetEnded()
 {
-    QVector<LetGo> &threads = letGo();
+    QVector<Kept> &threads = kept();
     threads.erase(std::remove_if(threads.begin(), threads.end(),
-                      [](const LetGo &each) { return each.thread.isNull(); }),
+                      [](const Kept &each) { return each.thread.isNull(); }),
         threads.end());
 }
 
 } // namespace
 
-void LetGoThreads::adopt(QThread *thread, QObject *job)
+void WorkerThreads::keep(QThread *thread, QObject *job)
 {
     Q_ASSERT(QCoreApplication::instance());
     if (!joinIsRegistered) {
-        qAddPostRoutine(&LetGoThreads::joinAll);
+        qAddPostRoutine(&WorkerThreads::joinAll);
         joinIsRegistered = true;
     }
     forgetEnded();
-    letGo().append({thread, job});
+    kept().append({thread, job});
 }
 
-int LetGoThreads::count()
-{
-    forgetEnded();
-    return letGo().size();
-}
-
-void LetGoThreads::joinAll()
+void WorkerThreads::joinAll()
 {
     joinIsRegistered = false;
-    const QVector<LetGo> threads = std::exchange(letGo(), {});
-    for (const LetGo &each : threads) {
+    const QVector<Kept> threads = std::exchange(kept(), {});
+    for (const Kept &each : threads) {
         if (!each.thread)
             continue;
-        // Its stop was asked for long ago: it ends at its next line or lock wait.
+        // Its job has ended or was asked to stop: it ends at its next line or lock wait.
         each.thread->wait();
         // Their deleteLater() will never be delivered now; deleting them also takes
         // that request away.
