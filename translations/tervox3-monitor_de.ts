@@ -430,6 +430,14 @@
     </message>
 </context>
 <context>
+    <name>FileTrash</name>
+    <message>
+        <location filename="../src/history/filetrash.cpp" line="+177"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>IndexJob</name>
     <message>
         <location filename="../src/history/indexjob.cpp" line="+40"/>
@@ -854,7 +862,7 @@
 <context>
     <name>PackLabels</name>
     <message>
-        <location filename="../src/history/packlabels.cpp" line="+39"/>
+        <location filename="../src/history/packlabels.cpp" line="+40"/>
         <location line="+10"/>
         <source>not a regular file</source>
         <translation>keine reguläre Datei</translation>
@@ -865,12 +873,12 @@
         <translation>größer als %1 KiB</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>no free name beside it</source>
         <translation>kein freier Name daneben</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+61"/>
         <source>does not parse: %1</source>
         <translation>nicht lesbar: %1</translation>
     </message>
@@ -885,7 +893,7 @@
         <translation>Die Bezeichnungsdatei %1 kann weder gelesen (%2) noch beiseitegelegt werden: %3</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>The labels file %1 could not be read (%2); it is kept as %3.</source>
         <translation>Die Bezeichnungsdatei %1 konnte nicht gelesen werden (%2); sie ist als %3 aufbewahrt.</translation>
     </message>
@@ -1448,7 +1456,7 @@ ergibt /dev/rfcomm0. Oder den Pfad des Ladegeräts unter Menü → Einstellungen
         <translation>Indizieren %v / %m</translation>
     </message>
     <message>
-        <location filename="../src/historyview/recordingswindow.cpp" line="+170"/>
+        <location filename="../src/historyview/recordingswindow.cpp" line="+171"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -1560,13 +1568,13 @@ ergibt /dev/rfcomm0. Oder den Pfad des Ladegeräts unter Menü → Einstellungen
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <location line="+18"/>
+        <location line="+20"/>
+        <location line="+8"/>
         <source>Delete recordings</source>
         <translation>Aufzeichnungen löschen</translation>
     </message>
     <message numerus="yes">
-        <location line="-17"/>
+        <location line="-7"/>
         <source>Move %n recording file(s) to the trash?
 
 %1</source>
@@ -1580,7 +1588,7 @@ ergibt /dev/rfcomm0. Oder den Pfad des Ladegeräts unter Menü → Einstellungen
         </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+8"/>
         <source>Cannot move to the trash:
 %1</source>
         <translation>Nicht in den Papierkorb verschiebbar:

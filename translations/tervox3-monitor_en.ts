@@ -4,7 +4,7 @@
 <context>
     <name>RecordingsWindow</name>
     <message numerus="yes">
-        <location filename="../src/historyview/recordingswindow.cpp" line="+489"/>
+        <location filename="../src/historyview/recordingswindow.cpp" line="+490"/>
         <source>The first %1 of %n selected processes are charted.</source>
         <translation>
             <numerusform>The first %1 of %n selected process are charted.</numerusform>
@@ -20,7 +20,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+81"/>
+        <location line="+84"/>
         <source>Move %n recording file(s) to the trash?
 
 %1</source>
@@ -34,7 +34,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+57"/>
+        <location line="+47"/>
         <source>%n processes compared: %1 to %2</source>
         <translation>
             <numerusform>%n process compared: %1 to %2</numerusform>

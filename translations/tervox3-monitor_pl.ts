@@ -430,6 +430,14 @@
     </message>
 </context>
 <context>
+    <name>FileTrash</name>
+    <message>
+        <location filename="../src/history/filetrash.cpp" line="+177"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>IndexJob</name>
     <message>
         <location filename="../src/history/indexjob.cpp" line="+40"/>
@@ -854,7 +862,7 @@
 <context>
     <name>PackLabels</name>
     <message>
-        <location filename="../src/history/packlabels.cpp" line="+39"/>
+        <location filename="../src/history/packlabels.cpp" line="+40"/>
         <location line="+10"/>
         <source>not a regular file</source>
         <translation>nie jest zwykłym plikiem</translation>
@@ -865,12 +873,12 @@
         <translation>większy niż %1 KiB</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>no free name beside it</source>
         <translation>brak wolnej nazwy obok niego</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+61"/>
         <source>does not parse: %1</source>
         <translation>błąd składni: %1</translation>
     </message>
@@ -885,7 +893,7 @@
         <translation>Nie można odczytać pliku etykiet %1 (%2) ani odłożyć go na bok: %3</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>The labels file %1 could not be read (%2); it is kept as %3.</source>
         <translation>Nie udało się odczytać pliku etykiet %1 (%2); zachowano go jako %3.</translation>
     </message>
@@ -1448,7 +1456,7 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
         <translation>Indeksowanie %v / %m</translation>
     </message>
     <message>
-        <location filename="../src/historyview/recordingswindow.cpp" line="+170"/>
+        <location filename="../src/historyview/recordingswindow.cpp" line="+171"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
@@ -1562,13 +1570,13 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <location line="+18"/>
+        <location line="+20"/>
+        <location line="+8"/>
         <source>Delete recordings</source>
         <translation>Usuń nagrania</translation>
     </message>
     <message numerus="yes">
-        <location line="-17"/>
+        <location line="-7"/>
         <source>Move %n recording file(s) to the trash?
 
 %1</source>
@@ -1585,7 +1593,7 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
         </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+8"/>
         <source>Cannot move to the trash:
 %1</source>
         <translation>Nie można przenieść do kosza:

@@ -1,12 +1,13 @@
 #include "packlabels.h"
 
+#include "nativefilename.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QSaveFile>
 #include <QScopeGuard>
 
 #include <cerrno>
@@ -87,9 +88,10 @@ QString moveAside(const QString &path, QString *error)
               .arg(path, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
     for (int suffix = 1; suffix < 100; ++suffix) {
         const QString aside = suffix == 1 ? base : QStringLiteral("%1-%2").arg(base).arg(suffix);
-        if (isThere(QFile::encodeName(aside)))
+        if (isThere(NativeFileName::encode(aside)))
             continue;
-        if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData())
+        if (std::rename(
+                NativeFileName::encode(path).constData(), NativeFileName::encode(aside).constData())
             == 0)
             return aside;
         *error = qt_error_string(errno);
@@ -102,7 +104,8 @@ QString moveAside(const QString &path, QString *error)
 bool writeLabels(const QString &path, const QMap<int, QString> &labels, QString *error)
 {
     if (labels.isEmpty()) {
-        if (!isThere(QFile::encodeName(path)) || QFile::remove(path))
+        const QByteArray native = NativeFileName::encode(path);
+        if (!isThere(native) || ::unlink(native.constData()) == 0)
             return true;
         *error = qt_error_string(errno);
         return false;
@@ -110,13 +113,27 @@ bool writeLabels(const QString &path, const QMap<int, QString> &labels, QString 
     QJsonObject byProcess;
     for (auto it = labels.constBegin(); it != labels.constEnd(); ++it)
         byProcess.insert(QString::number(it.key()), it.value());
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(QJsonDocument(QJsonObject {{LabelsKey, byProcess}}).toJson());
-        if (file.commit())
-            return true;
+    // Written beside it under a temporary name, then renamed over it, so that a crash
+    // never leaves half a file: as QSaveFile does, but by the name's own bytes, which
+    // need not be valid UTF-8.
+    const QByteArray native = NativeFileName::encode(path);
+    QByteArray temporary = native + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        *error = qt_error_string(errno);
+        return false;
     }
-    *error = file.errorString();
+    ::fchmod(fd, 0644);
+    QFile file;
+    file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
+    const QByteArray content = QJsonDocument(QJsonObject {{LabelsKey, byProcess}}).toJson();
+    const bool written = file.write(content) == content.size() && file.flush() && ::fsync(fd) == 0;
+    const int code = errno;
+    file.close();
+    if (written && std::rename(temporary.constData(), native.constData()) == 0)
+        return true;
+    *error = qt_error_string(written ? errno : code);
+    ::unlink(temporary.constData());
     return false;
 }
 
@@ -131,7 +148,7 @@ QMap<int, QString> PackLabels::read(const QString &recordingPath, QString *error
 {
     QMap<int, QString> labels;
     const QString path = sidecarPath(recordingPath);
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = NativeFileName::encode(path);
     if (!isThere(name))
         return labels;
     QByteArray bytes;
@@ -174,7 +191,8 @@ bool PackLabels::write(
         if (keptAs.isEmpty()) {
             if (message)
                 *message = tr("The labels file %1 cannot be read (%2) nor kept aside: %3")
-                               .arg(QFileInfo(path).fileName(), readError, error);
+                               .arg(NativeFileName::displayName(QFileInfo(path).fileName()),
+                                   readError, error);
             return false;
         }
     }
@@ -191,7 +209,8 @@ bool PackLabels::write(
         *message = keptAs.isEmpty()
             ? QString()
             : tr("The labels file %1 could not be read (%2); it is kept as %3.")
-                  .arg(QFileInfo(path).fileName(), readError, QFileInfo(keptAs).fileName());
+                  .arg(NativeFileName::displayName(QFileInfo(path).fileName()), readError,
+                      NativeFileName::displayName(QFileInfo(keptAs).fileName()));
     }
     return true;
 }

@@ -299,8 +299,12 @@ RecordingIndex::FileKey RecordingIndex::keyOf(const QString &path)
         key.size = info.st_size;
         key.modified = modifiedOf(info);
     }
-    const QFileInfo labels(PackLabels::sidecarPath(path));
-    key.labelsModified = labels.exists() ? labels.lastModified().toMSecsSinceEpoch() : 0;
+    // By the name's own bytes, as the recording's: it need not be valid UTF-8.
+    struct stat labels
+    {
+    };
+    const QByteArray labelsPath = NativeFileName::encode(PackLabels::sidecarPath(path));
+    key.labelsModified = ::stat(labelsPath.constData(), &labels) == 0 ? modifiedOf(labels) : 0;
     return key;
 }
 

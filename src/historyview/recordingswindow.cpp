@@ -2,9 +2,10 @@
 
 #include "chartloader.h"
 #include "chartpicture.h"
+#include "filetrash.h"
 #include "indexrunner.h"
+#include "nativefilename.h"
 #include "packhistoryview.h"
-#include "packlabels.h"
 #include "processchart.h"
 #include "processfiltermodel.h"
 #include "processlistmodel.h"
@@ -672,22 +673,15 @@ void RecordingsWindow::deleteSelection()
     const QStringList files = selectedFiles();
     if (files.isEmpty())
         return;
+    QStringList shown;
+    for (const QString &name : files.mid(0, 10))
+        shown << NativeFileName::displayName(name);
     const auto answer = QMessageBox::question(this, tr("Delete recordings"),
         tr("Move %n recording file(s) to the trash?\n\n%1", nullptr, files.size())
-            .arg(files.mid(0, 10).join(QLatin1Char('\n'))));
+            .arg(shown.join(QLatin1Char('\n'))));
     if (answer != QMessageBox::Yes)
         return;
-    QStringList failed;
-    for (const QString &name : files) {
-        const QString path = QDir(m_folder).filePath(name);
-        if (!QFile::moveToTrash(path)) {
-            failed << name;
-            continue;
-        }
-        const QString labels = PackLabels::sidecarPath(path);
-        if (QFile::exists(labels))
-            QFile::moveToTrash(labels);
-    }
+    const QStringList failed = FileTrash::moveRecordings(m_folder, files);
     rescan();
     if (!failed.isEmpty())
         QMessageBox::warning(this, tr("Delete recordings"),
