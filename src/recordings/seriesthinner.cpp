@@ -2,54 +2,37 @@
 
 #include <algorithm>
 
-namespace {
-
-// A quantity of a line that a chart draws, and whether the line carries it.
-struct Quantity
-{
-    qint64 (*value)(const Tervox3Data &);
-    bool (*present)(const Tervox3Data &);
-};
-
-bool always(const Tervox3Data &)
-{
-    return true;
-}
-
-bool hasCells(const Tervox3Data &record)
-{
-    return record.flag5 == 'B' && record.cellCount > 0;
-}
-
-const Quantity quantities[] = {
-    {[](const Tervox3Data &r) { return qint64(r.voltage); }, always},
-    {[](const Tervox3Data &r) { return qint64(r.current); }, always},
-    // A temperature of 0 means no sensor.
-    {[](const Tervox3Data &r) { return qint64(r.temperature); },
-        [](const Tervox3Data &r) { return r.temperature != 0; }},
-    {[](const Tervox3Data &r) { return qint64(r.minCellVoltage); }, hasCells},
-    {[](const Tervox3Data &r) { return qint64(r.maxCellVoltage); }, hasCells},
-};
-
-} // namespace
-
-SeriesThinner::SeriesThinner(int buckets)
+SeriesThinner::SeriesThinner(int buckets, Runs runs, CellExtremes cells)
     : m_maxBuckets(qMax(buckets, 1))
+    , m_runs(runs)
+    , m_quantities {Voltage, Current, Temperature}
 {
+    if (cells == EveryCell) {
+        for (int cell = 0; cell < Tervox3Data::MaxCells; ++cell)
+            m_quantities << cell;
+    } else {
+        m_quantities << LowestCell << HighestCell;
+    }
 }
 
 void SeriesThinner::add(const Tervox3Data &record)
 {
-    const qint64 index = m_added++;
-    if (index / m_width >= m_maxBuckets)
+    if (m_added++ == 0)
+        m_origin = record.time;
+    const qint64 position = m_runs == RunsOfLines ? m_added - 1 : qint64(record.time) - m_origin;
+    const qint64 index = position / m_width;
+    if (!m_buckets.isEmpty() && index <= m_buckets.last().index) {
+        QVector<Tervox3Data> &kept = m_buckets.last().kept;
+        kept.append(record);
+        // Thinned in batches: a run grows to twice the most it keeps before it is thinned.
+        if (kept.size() >= 2 * (2 + 2 * m_quantities.size()))
+            reduce(kept);
+        return;
+    }
+    m_buckets.append({index, {record}});
+    // Runs of time may lie far apart: one halving need not merge any of them.
+    while (m_buckets.size() > m_maxBuckets)
         halve();
-    if (index / m_width >= m_buckets.size())
-        m_buckets.append(Bucket());
-    Bucket &bucket = m_buckets.last();
-    bucket.append({index, record});
-    // Thinned in batches: a run grows to twice what it keeps before it is thinned.
-    if (bucket.size() >= 2 * MaxKept)
-        bucket = reduce(bucket);
 }
 
 void SeriesThinner::clear()
@@ -62,50 +45,83 @@ void SeriesThinner::clear()
 QVector<Tervox3Data> SeriesThinner::records() const
 {
     QVector<Tervox3Data> result;
-    for (const Bucket &bucket : m_buckets) {
-        for (const Kept &kept : reduce(bucket))
-            result.append(kept.record);
+    for (Run run : m_buckets) {
+        reduce(run.kept);
+        result += run.kept;
     }
     return result;
 }
 
-// Two neighbouring runs become one of twice the width; what the wider run keeps is
-// among what the two kept, as each kept its own extremes.
+// Neighbouring runs become one of twice the width; what the wider run keeps is among
+// what the two kept, as each kept its own extremes.
 void SeriesThinner::halve()
 {
-    QVector<Bucket> merged;
-    merged.reserve(m_buckets.size() / 2 + 1);
-    for (int i = 0; i < m_buckets.size(); i += 2)
-        merged.append(i + 1 < m_buckets.size() ? reduce(m_buckets.at(i) + m_buckets.at(i + 1))
-                                               : m_buckets.at(i));
-    m_buckets.swap(merged);
     m_width *= 2;
+    QVector<Run> merged;
+    merged.reserve(m_buckets.size() / 2 + 1);
+    for (Run &run : m_buckets) {
+        const qint64 index = run.index / 2;
+        if (!merged.isEmpty() && merged.last().index == index) {
+            merged.last().kept += run.kept;
+            reduce(merged.last().kept);
+        } else {
+            merged.append({index, run.kept});
+        }
+    }
+    m_buckets.swap(merged);
 }
 
-SeriesThinner::Bucket SeriesThinner::reduce(const Bucket &candidates)
+bool SeriesThinner::valueOf(const Tervox3Data &record, int quantity, qint64 *value)
 {
-    if (candidates.size() <= MaxKept)
-        return candidates;
-    QVector<qint64> keep {candidates.first().index, candidates.last().index};
-    for (const Quantity &quantity : quantities) {
-        const Kept *lowest = nullptr;
-        const Kept *highest = nullptr;
-        for (const Kept &kept : candidates) {
-            if (!quantity.present(kept.record))
+    const bool hasCells = record.flag5 == 'B' && record.cellCount > 0;
+    switch (quantity) {
+    case Voltage: *value = record.voltage; return true;
+    case Current: *value = record.current; return true;
+    // 0 means no sensor, as the chart leaves it out.
+    case Temperature: *value = record.temperature; return record.temperature != 0;
+    case LowestCell: *value = record.minCellVoltage; return hasCells;
+    case HighestCell: *value = record.maxCellVoltage; return hasCells;
+    default: *value = record.cellVoltage[quantity]; return hasCells && quantity < record.cellCount;
+    }
+}
+
+void SeriesThinner::reduce(QVector<Tervox3Data> &candidates) const
+{
+    if (candidates.size() <= 2)
+        return;
+    QVector<int> keep {0, int(candidates.size()) - 1};
+    int present = 0;
+    for (const int quantity : m_quantities) {
+        int low = -1;
+        int high = -1;
+        qint64 lowest = 0;
+        qint64 highest = 0;
+        for (int i = 0; i < candidates.size(); ++i) {
+            qint64 value = 0;
+            if (!valueOf(candidates.at(i), quantity, &value))
                 continue;
-            const qint64 value = quantity.value(kept.record);
-            if (!lowest || value < quantity.value(lowest->record))
-                lowest = &kept;
-            if (!highest || value > quantity.value(highest->record))
-                highest = &kept;
+            if (low < 0 || value < lowest) {
+                low = i;
+                lowest = value;
+            }
+            if (high < 0 || value > highest) {
+                high = i;
+                highest = value;
+            }
         }
-        if (lowest)
-            keep << lowest->index << highest->index;
+        if (low >= 0) {
+            keep << low << high;
+            ++present;
+        }
     }
-    Bucket result;
-    for (const Kept &kept : candidates) {
-        if (keep.contains(kept.index))
-            result.append(kept);
-    }
-    return result;
+    // No longer than the most a run of these lines keeps: kept whole.
+    if (candidates.size() <= 2 + 2 * present)
+        return;
+    std::sort(keep.begin(), keep.end());
+    keep.erase(std::unique(keep.begin(), keep.end()), keep.end());
+    QVector<Tervox3Data> kept;
+    kept.reserve(keep.size());
+    for (const int i : qAsConst(keep))
+        kept.append(candidates.at(i));
+    candidates.swap(kept);
 }

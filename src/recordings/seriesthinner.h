@@ -5,43 +5,60 @@
 
 #include <QVector>
 
-// Thins the lines of a process of any length, streamed one by one, to a bounded
-// number that still draws its shape: the lines are cut into at most `buckets` runs of
-// consecutive lines, and of each run only the first, the last and those with the
+// Thins the lines of a process of any length, streamed one by one in their order, to
+// a bounded number that still draws its shape: the process is cut into at most
+// `buckets` runs, and of each run only the first, the last and the lines with the
 // lowest and the highest pack voltage, current, temperature (when measured) and cell
-// voltage (when reported) are kept. A short process keeps every line. The runs grow
-// as lines come, so the length need not be known beforehand.
+// voltages (when reported) are kept; a run no longer than that is kept whole. The
+// runs grow as lines come, each twice as wide as before when there would be too many,
+// so the length need not be known beforehand and the memory stays bounded.
+//
+// A run is a number of consecutive lines (a picture of one process), or a stretch of
+// time from the first line's (processes overlaid from their start line up; a line whose
+// time goes back joins the run before). The cells keep the lowest and highest cell of
+// each line, or every cell its own extremes.
 class SeriesThinner
 {
 public:
-    static constexpr int DefaultBuckets = 1000; // more than a chart's width in pixels
-    static constexpr int MaxKept = 12;          // lines a run keeps: first, last, 5 lows, 5 highs
+    enum Runs { RunsOfLines, RunsOfTime };
+    enum CellExtremes { LowestAndHighestCell, EveryCell };
 
-    explicit SeriesThinner(int buckets = DefaultBuckets);
+    static constexpr int DefaultBuckets = 1000; // more than a chart's width in pixels
+    // Lines a run of lines keeps with the lowest and highest cell: first, last, 5 lows
+    // and 5 highs.
+    static constexpr int MaxKept = 12;
+
+    explicit SeriesThinner(int buckets = DefaultBuckets, Runs runs = RunsOfLines,
+        CellExtremes cells = LowestAndHighestCell);
 
     void add(const Tervox3Data &record);
     void clear();
 
-    // The kept lines in their order: at most MaxKept per run.
+    // The kept lines in their order.
     QVector<Tervox3Data> records() const;
     qint64 addedCount() const { return m_added; }
 
 private:
-    struct Kept
+    // A quantity a chart draws: pack voltage, current, temperature, one cell (its
+    // index), or the lowest or the highest cell of the line.
+    enum Quantity { Voltage = -5, Current, Temperature, LowestCell, HighestCell };
+    struct Run
     {
-        qint64 index;
-        Tervox3Data record;
+        qint64 index; // where the run lies: lines or seconds from the start, / m_width
+        QVector<Tervox3Data> kept;
     };
-    using Bucket = QVector<Kept>;
 
-    // The lines of the candidates that a run keeps, in their order.
-    static Bucket reduce(const Bucket &candidates);
+    void reduce(QVector<Tervox3Data> &candidates) const;
     void halve();
+    static bool valueOf(const Tervox3Data &record, int quantity, qint64 *value);
 
     int m_maxBuckets;
-    qint64 m_width = 1; // lines per run
+    Runs m_runs;
+    QVector<int> m_quantities;
+    qint64 m_width = 1; // lines or seconds per run
     qint64 m_added = 0;
-    QVector<Bucket> m_buckets;
+    qint64 m_origin = 0; // the first line's time
+    QVector<Run> m_buckets;
 };
 
 #endif // SERIESTHINNER_H
