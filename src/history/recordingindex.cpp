@@ -348,10 +348,21 @@ QHash<QString, RecordingIndex::FileKey> RecordingIndex::storedKeys() const
 bool RecordingIndex::update(
     const QString &folder, const Progress &progress, const std::atomic<bool> *stop)
 {
+    return walkChanges(
+        folder, storedKeys(), [this](const QString &name) { return forget(name); },
+        [this](const QString &name, const FileKey &key, const QVector<ProcessEntry> &entries) {
+            return store(name, key, entries);
+        },
+        progress, stop);
+}
+
+bool RecordingIndex::walkChanges(const QString &folder, const QHash<QString, FileKey> &known,
+    const Forget &forget, const Store &store, const Progress &progress,
+    const std::atomic<bool> *stop)
+{
     const QStringList names = recordingNames(folder);
-    const QHash<QString, FileKey> stored = storedKeys();
     const QSet<QString> present(names.cbegin(), names.cend());
-    for (auto it = stored.constBegin(); it != stored.constEnd(); ++it) {
+    for (auto it = known.constBegin(); it != known.constEnd(); ++it) {
         if (!present.contains(it.key()) && !forget(it.key()))
             return false;
     }
@@ -360,8 +371,8 @@ bool RecordingIndex::update(
         if (stop && stop->load())
             return false;
         const FileKey key = keyOf(QDir(folder).filePath(name));
-        const auto known = stored.constFind(name);
-        if (known == stored.constEnd() || !(*known == key))
+        const auto stored = known.constFind(name);
+        if (stored == known.constEnd() || !(*stored == key))
             changed.append({name, key});
     }
     // The progress counts the files read, so that a folder without news shows none.

@@ -107,6 +107,18 @@ public:
     // What tells that a recording changed; size -1 when it cannot be looked at.
     static FileKey keyOf(const QString &path);
 
+    using Forget = std::function<bool(const QString &fileName)>;
+    using Store = std::function<bool(
+        const QString &fileName, const FileKey &key, const QVector<ProcessEntry> &entries)>;
+    // The walk through the folder that brings a list of it up to date, the index's or
+    // one kept in memory (FolderListing): forget is told each file of known that is
+    // gone, then each file new or changed since known is read and store is told its
+    // processes. After each file read, progress tells how many of those to read are
+    // done. False when stop became true, or as soon as forget or store fails.
+    static bool walkChanges(const QString &folder, const QHash<QString, FileKey> &known,
+        const Forget &forget, const Store &store, const Progress &progress,
+        const std::atomic<bool> *stop);
+
 private:
     enum Health { Healthy, Corrupt, Locked, Unwritable };
 
