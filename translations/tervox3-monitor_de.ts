@@ -27,7 +27,7 @@
 <context>
     <name>CommandLineOptions</name>
     <message>
-        <location filename="../src/app/commandlineoptions.cpp" line="+16"/>
+        <location filename="../src/app/commandlineoptions.cpp" line="+14"/>
         <source>Use DEVICE as the charger&apos;s serial port for this run, without storing it.</source>
         <translation>DEVICE für diesen Lauf als serielle Schnittstelle des Ladegeräts verwenden, ohne es zu speichern.</translation>
     </message>
@@ -47,7 +47,7 @@
         <translation>Beim Start das Fenster Aufzeichnungen öffnen, mit Liste und Diagrammen vergangener Vorgänge.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Shows the status lines of a Tervox 3 battery charger and announces the end of each process.</source>
         <translation>Zeigt die Statuszeilen eines Tervox-3-Ladegeräts an und meldet das Ende jedes Vorgangs.</translation>
     </message>
@@ -57,7 +57,7 @@
         <translation>Aufzeichnungsdateien (*.acp), die im Fenster Aufzeichnungen gezeigt werden.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+11"/>
         <source>The option &apos;--port&apos; needs a device path.</source>
         <translation>Die Option &apos;--port&apos; braucht einen Gerätepfad.</translation>
     </message>
@@ -71,18 +71,11 @@
         <source>No recording &apos;%1&apos;: give a recording file, one of the names %2 or one of the short names B04-7, C04-7, D04-7, C12-7, C08-1.</source>
         <translation>Keine Aufzeichnung &apos;%1&apos;: eine Aufzeichnungsdatei angeben, einen der Namen %2 oder einen der Kurznamen B04-7, C04-7, D04-7, C12-7, C08-1.</translation>
     </message>
-    <message>
-        <location line="+19"/>
-        <source>Try &apos;%1 --help&apos; for more information.
-</source>
-        <translation>&apos;%1 --help&apos; gibt weitere Informationen.
-</translation>
-    </message>
 </context>
 <context>
     <name>DaemonOptions</name>
     <message>
-        <location filename="../src/daemon/daemonoptions.cpp" line="+28"/>
+        <location filename="../src/daemon/daemonoptions.cpp" line="+27"/>
         <source>Record the charger on DEVICE under NAME (lower-case letters, digits, &apos;_&apos; and &apos;-&apos;). Repeat for every charger.</source>
         <translation>Das Ladegerät an DEVICE unter NAME aufzeichnen (Kleinbuchstaben, Ziffern, &apos;_&apos; und &apos;-&apos;). Für jedes Ladegerät wiederholen.</translation>
     </message>
@@ -122,12 +115,12 @@
         <translation>Den Vorgang eines Ladegeräts stoppen, wenn &quot;stop&quot; auf tervox3/NAME/command ankommt.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Records every process of one or more Tervox 3 chargers, enforces the guards and publishes the chargers&apos; state over MQTT, without a window.</source>
         <translation>Zeichnet jeden Vorgang eines oder mehrerer Tervox-3-Ladegeräte auf, überwacht die Grenzwerte und veröffentlicht den Zustand der Ladegeräte über MQTT, ohne Fenster.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+12"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
     </message>
@@ -185,13 +178,6 @@
         <location line="+5"/>
         <source>Cannot read the CA file &apos;%1&apos;: %2.</source>
         <translation>Die CA-Datei &apos;%1&apos; kann nicht gelesen werden: %2.</translation>
-    </message>
-    <message>
-        <location line="+29"/>
-        <source>Try &apos;%1 --help&apos; for more information.
-</source>
-        <translation>&apos;%1 --help&apos; gibt weitere Informationen.
-</translation>
     </message>
 </context>
 <context>
@@ -1232,6 +1218,16 @@ ergibt /dev/rfcomm0. Oder den Pfad des Ladegeräts unter Menü → Einstellungen
         <location line="+6"/>
         <source>after %1: %2</source>
         <translation>nach %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramOptions</name>
+    <message>
+        <location filename="../src/cli/programoptions.cpp" line="+38"/>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>&apos;%1 --help&apos; gibt weitere Informationen.
+</translation>
     </message>
 </context>
 <context>

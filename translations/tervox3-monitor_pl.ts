@@ -27,7 +27,7 @@
 <context>
     <name>CommandLineOptions</name>
     <message>
-        <location filename="../src/app/commandlineoptions.cpp" line="+16"/>
+        <location filename="../src/app/commandlineoptions.cpp" line="+14"/>
         <source>Use DEVICE as the charger&apos;s serial port for this run, without storing it.</source>
         <translation>Użyj DEVICE jako portu szeregowego ładowarki w tym uruchomieniu, bez zapamiętywania go.</translation>
     </message>
@@ -47,7 +47,7 @@
         <translation>Otwórz przy starcie okno Nagrania z listą i wykresami minionych procesów.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Shows the status lines of a Tervox 3 battery charger and announces the end of each process.</source>
         <translation>Pokazuje linie stanu ładowarki Tervox 3 i sygnalizuje zakończenie każdego procesu.</translation>
     </message>
@@ -57,7 +57,7 @@
         <translation>Pliki nagrań (*.acp) do pokazania w oknie Nagrania.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+11"/>
         <source>The option &apos;--port&apos; needs a device path.</source>
         <translation>Opcja &apos;--port&apos; wymaga ścieżki urządzenia.</translation>
     </message>
@@ -71,18 +71,11 @@
         <source>No recording &apos;%1&apos;: give a recording file, one of the names %2 or one of the short names B04-7, C04-7, D04-7, C12-7, C08-1.</source>
         <translation>Brak nagrania &apos;%1&apos;: podaj plik nagrania, jedną z nazw %2 lub jedną z nazw skróconych B04-7, C04-7, D04-7, C12-7, C08-1.</translation>
     </message>
-    <message>
-        <location line="+19"/>
-        <source>Try &apos;%1 --help&apos; for more information.
-</source>
-        <translation>Więcej informacji: &apos;%1 --help&apos;.
-</translation>
-    </message>
 </context>
 <context>
     <name>DaemonOptions</name>
     <message>
-        <location filename="../src/daemon/daemonoptions.cpp" line="+28"/>
+        <location filename="../src/daemon/daemonoptions.cpp" line="+27"/>
         <source>Record the charger on DEVICE under NAME (lower-case letters, digits, &apos;_&apos; and &apos;-&apos;). Repeat for every charger.</source>
         <translation>Nagrywaj ładowarkę na DEVICE pod nazwą NAME (małe litery, cyfry, &apos;_&apos; i &apos;-&apos;). Powtórz dla każdej ładowarki.</translation>
     </message>
@@ -122,12 +115,12 @@
         <translation>Zatrzymaj proces ładowarki, gdy na tervox3/NAME/command przyjdzie &quot;stop&quot;.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Records every process of one or more Tervox 3 chargers, enforces the guards and publishes the chargers&apos; state over MQTT, without a window.</source>
         <translation>Nagrywa każdy proces jednej lub kilku ładowarek Tervox 3, pilnuje zabezpieczeń i publikuje stan ładowarek przez MQTT, bez okna.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+12"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Nieoczekiwany argument &apos;%1&apos;.</translation>
     </message>
@@ -185,13 +178,6 @@
         <location line="+5"/>
         <source>Cannot read the CA file &apos;%1&apos;: %2.</source>
         <translation>Nie można odczytać pliku CA &apos;%1&apos;: %2.</translation>
-    </message>
-    <message>
-        <location line="+29"/>
-        <source>Try &apos;%1 --help&apos; for more information.
-</source>
-        <translation>Więcej informacji: &apos;%1 --help&apos;.
-</translation>
     </message>
 </context>
 <context>
@@ -1232,6 +1218,16 @@ daje /dev/rfcomm0. Albo wpisz ścieżkę urządzenia ładowarki w Menu → Ustaw
         <location line="+6"/>
         <source>after %1: %2</source>
         <translation>po %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramOptions</name>
+    <message>
+        <location filename="../src/cli/programoptions.cpp" line="+38"/>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>Więcej informacji: &apos;%1 --help&apos;.
+</translation>
     </message>
 </context>
 <context>

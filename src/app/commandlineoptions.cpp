@@ -9,8 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cstdio>
-
 CommandLineOptions::CommandLineOptions()
     : portOption(QStringLiteral("port"),
         tr("Use DEVICE as the charger's serial port for this run, without storing it."),
@@ -23,8 +21,6 @@ CommandLineOptions::CommandLineOptions()
           QStringLiteral("RECORDING"))
     , recordingsOption(QStringLiteral("recordings"),
           tr("Open the Recordings window, the list and charts of past processes, at start."))
-    , helpOption(parser.addHelpOption())
-    , versionOption(parser.addVersionOption())
 {
     parser.setApplicationDescription(tr("Shows the status lines of a Tervox 3 battery charger "
                                         "and announces the end of each process."));
@@ -37,17 +33,7 @@ CommandLineOptions::CommandLineOptions()
 CommandLineOptions::Outcome CommandLineOptions::parse(const QStringList &arguments)
 {
     options = StartOptions();
-    error.clear();
-    outcome = Fail;
-    if (!parser.parse(arguments)) {
-        error = parser.errorText();
-        return outcome;
-    }
-    if (parser.isSet(helpOption))
-        return outcome = ShowHelp;
-    if (parser.isSet(versionOption))
-        return outcome = ShowVersion;
-    if (!takeRecordingFiles())
+    if (!beginParse(arguments) || !takeRecordingFiles())
         return outcome;
     options.port = parser.value(portOption);
     if (parser.isSet(portOption) && options.port.isEmpty()) {
@@ -88,27 +74,14 @@ bool CommandLineOptions::takeDemoRecording()
     return true;
 }
 
-QString CommandLineOptions::outcomeText() const
+QString CommandLineOptions::nameInAnswers() const
 {
-    switch (outcome) {
-    case ShowHelp: return parser.helpText();
-    case ShowVersion:
-        return QCoreApplication::applicationName() + QLatin1Char(' ')
-            + QCoreApplication::applicationVersion() + QLatin1Char('\n');
-    case Fail:
-        return QCoreApplication::applicationName() + QStringLiteral(": ") + error
-            + QLatin1Char('\n')
-            + tr("Try '%1 --help' for more information.\n")
-                  .arg(QCoreApplication::applicationName());
-    case Run: break;
-    }
-    return QString();
+    return QCoreApplication::applicationName();
 }
 
-int CommandLineOptions::report() const
+QString CommandLineOptions::versionInAnswers() const
 {
-    std::fputs(qPrintable(outcomeText()), outcomeIsError() ? stderr : stdout);
-    return exitStatus();
+    return QCoreApplication::applicationVersion();
 }
 
 bool CommandLineOptions::mayHoldToolkitOptions(const QStringList &arguments)

@@ -8,7 +8,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <cstdio>
 
 const QString DaemonOptions::programName = QStringLiteral("tervox3d");
 
@@ -49,8 +48,6 @@ DaemonOptions::DaemonOptions()
           QStringLiteral("FILE"))
     , remoteStopOption(QStringLiteral("allow-remote-stop"),
           tr("Stop a charger's process when \"stop\" arrives on tervox3/NAME/command."))
-    , helpOption(parser.addHelpOption())
-    , versionOption(parser.addVersionOption())
 {
     parser.setApplicationDescription(
         tr("Records every process of one or more Tervox 3 chargers, enforces the guards and "
@@ -62,16 +59,8 @@ DaemonOptions::DaemonOptions()
 DaemonOptions::Outcome DaemonOptions::parse(const QStringList &arguments)
 {
     options = DaemonStartOptions();
-    error.clear();
-    outcome = Fail;
-    if (!parser.parse(arguments)) {
-        error = parser.errorText();
+    if (!beginParse(arguments))
         return outcome;
-    }
-    if (parser.isSet(helpOption))
-        return outcome = ShowHelp;
-    if (parser.isSet(versionOption))
-        return outcome = ShowVersion;
     if (!parser.positionalArguments().isEmpty()) {
         error = tr("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
         return outcome;
@@ -209,21 +198,12 @@ bool DaemonOptions::isChargerName(const QString &name)
     return !name.isEmpty() && std::all_of(name.cbegin(), name.cend(), isNameCharacter);
 }
 
-QString DaemonOptions::outcomeText() const
+QString DaemonOptions::nameInAnswers() const
 {
-    switch (outcome) {
-    case ShowHelp: return parser.helpText();
-    case ShowVersion: return programName + QStringLiteral(" " TERVOX3_VERSION "\n");
-    case Fail:
-        return programName + QStringLiteral(": ") + error + QLatin1Char('\n')
-            + tr("Try '%1 --help' for more information.\n").arg(programName);
-    case Run: break;
-    }
-    return QString();
+    return programName;
 }
 
-int DaemonOptions::report() const
+QString DaemonOptions::versionInAnswers() const
 {
-    std::fputs(qPrintable(outcomeText()), outcomeIsError() ? stderr : stdout);
-    return exitStatus();
+    return QStringLiteral(TERVOX3_VERSION);
 }

@@ -2,23 +2,18 @@
 #define DAEMONOPTIONS_H
 
 #include "daemonstartoptions.h"
+#include "programoptions.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
 
 // The command line of tervox3d, the recorder without a window: parsing, the texts it
 // answers with and its exit status, apart from main() so each option is a plain call.
-class DaemonOptions
+class DaemonOptions : public ProgramOptions
 {
     Q_DECLARE_TR_FUNCTIONS(DaemonOptions)
 
 public:
-    enum Outcome { Run, ShowHelp, ShowVersion, Fail };
-
-    // Exit status of a command line that cannot be understood, as getopt tools use it.
-    static constexpr int usageErrorStatus = 2;
-
     // The program's name in its answers: the daemon shares the monitor's application
     // name, and with it the settings and the recordings folder.
     static const QString programName;
@@ -37,14 +32,6 @@ public:
     static QString chargerNameFor(const QString &device);
     static bool isChargerName(const QString &name);
 
-    // Help and version for the standard output, an error with a hint for the
-    // standard error.
-    QString outcomeText() const;
-    bool outcomeIsError() const { return outcome == Fail; }
-    int exitStatus() const { return outcome == Fail ? usageErrorStatus : 0; }
-    // Prints outcomeText() where it belongs and returns exitStatus().
-    int report() const;
-
 private:
     bool takeChargers();
     bool addCharger(const QString &name, const QString &device);
@@ -53,8 +40,9 @@ private:
     bool refuseMqttOptionsWithoutBroker();
     bool takePassword();
     bool takeCaFile();
+    QString nameInAnswers() const override;
+    QString versionInAnswers() const override;
 
-    QCommandLineParser parser;
     QCommandLineOption chargerOption;
     QCommandLineOption portOption;
     QCommandLineOption recordingsOption;
@@ -63,10 +51,6 @@ private:
     QCommandLineOption mqttPasswordFileOption;
     QCommandLineOption mqttCaOption;
     QCommandLineOption remoteStopOption;
-    QCommandLineOption helpOption;
-    QCommandLineOption versionOption;
-    Outcome outcome = Run;
-    QString error;
     DaemonStartOptions options;
 };
 
