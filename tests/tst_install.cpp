@@ -36,7 +36,9 @@ Run run(const QString &program, const QStringList &arguments)
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
     Run result;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+    // Minutes in the checked build beside another test: cpack compresses its large
+    // programs with debug data. A run that ends sooner returns at once.
+    if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit)
         return result;
     result.exitCode = process.exitCode();
     result.output = QString::fromLocal8Bit(process.readAll());

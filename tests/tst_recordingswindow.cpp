@@ -119,8 +119,9 @@ RecordingsWindow *TestRecordingsWindow::openWindow()
     window->show();
     if (!QTest::qWaitForWindowExposed(window.data()))
         return nullptr;
-    // The scan may have ended while the window was being shown.
-    if (updated.isEmpty() && !updated.wait(10000))
+    // The scan may have ended while the window was being shown. Reading the long
+    // process takes many seconds in the checked build beside another test.
+    if (updated.isEmpty() && !updated.wait(120000))
         return nullptr;
     return window.data();
 }

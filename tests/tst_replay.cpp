@@ -2,6 +2,7 @@
 #include "processrecorder.h"
 #include "ptypair.h"
 #include "recordingfolder.h"
+#include "recordingreplay.h"
 #include "settingskeys.h"
 #include "statuslines.h"
 #include "testsupport.h"
@@ -133,9 +134,14 @@ private slots:
     void unreadableFileIsRefused();
     void specialFileIsRefused();
     void demoWaitsForTheReplay();
+    void farStartIsFoundInTheBackground_data();
+    void farStartIsFoundInTheBackground();
 
 private:
     QString writeRecording(const QString &name, const QStringList &lines);
+    // A charge of `count` lines after a first process that fills more than what load()
+    // scans itself; the line number of the charge's first line in *firstLine.
+    QString writeFarProcess(int count, qint64 *firstLine);
     QTemporaryDir dir;
 };
 
@@ -160,6 +166,75 @@ QString TestReplay::writeRecording(const QString &name, const QStringList &lines
     for (const QString &line : lines)
         file.write(line.toLatin1() + "\r\n");
     return path;
+}
+
+QString TestReplay::writeFarProcess(int count, qint64 *firstLine)
+{
+    const QString path = dir.filePath(QStringLiteral("far.acp"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    const QByteArray filler = StatusLines::balancing(5).toLatin1() + "\r\n";
+    const qint64 fillerLines = RecordingReplay::LoadScanBytes / filler.size() + 1000;
+    QByteArray block;
+    for (int i = 0; i < 1000; ++i)
+        block += filler;
+    for (qint64 written = 0; written < fillerLines; written += 1000)
+        file.write(block);
+    *firstLine = (fillerLines + 999) / 1000 * 1000 + 1;
+    for (const QString &line : chargeLines(count, QStringLiteral("__EEB")))
+        file.write(line.toLatin1() + "\r\n");
+    return path;
+}
+
+void TestReplay::farStartIsFoundInTheBackground_data()
+{
+    QTest::addColumn<QString>("action"); // what the user does while the start is looked for
+    QTest::addColumn<int>("played");
+    QTest::newRow("nothing") << "nothing" << 9;
+    QTest::newRow("jump to end") << "jump" << 9;
+    QTest::newRow("pause, then resume") << "pause" << 9;
+    QTest::newRow("stop") << "stop" << 0;
+    QTest::newRow("range past the end") << "past" << 0;
+}
+
+// A process far into a huge recording: load() passes the first megabytes itself and
+// leaves the rest to the background, so the window is not held up; the replay then
+// plays exactly the process's lines.
+void TestReplay::farStartIsFoundInTheBackground()
+{
+    QFETCH(QString, action);
+    QFETCH(int, played);
+    qint64 first = 0;
+    const QString path = writeFarProcess(9, &first);
+    const QStringList charge = chargeLines(9, QStringLiteral("__EEB"));
+    const qint64 offset = action == QLatin1String("past") ? 100 : 0;
+
+    RecordingReplay replay;
+    QSignalSpy lines(&replay, &RecordingReplay::lineDue);
+    QVERIFY(replay.load(path, first + offset, first + offset + 8));
+    QVERIFY(replay.isSeeking());
+    replay.start(ReplayClock::Fastest);
+    QCOMPARE(replay.state(), RecordingReplay::Playing);
+    if (action == QLatin1String("jump")) {
+        replay.jumpToEnd();
+    } else if (action == QLatin1String("pause")) {
+        replay.pause();
+        QTRY_VERIFY(!replay.isSeeking());
+        QCOMPARE(replay.state(), RecordingReplay::Paused);
+        QCOMPARE(lines.size(), 0);
+        replay.resume();
+    } else if (action == QLatin1String("stop")) {
+        replay.stop();
+        QCOMPARE(replay.state(), RecordingReplay::Idle);
+        QTest::qWait(200);
+        QCOMPARE(replay.state(), RecordingReplay::Idle);
+    }
+    if (action != QLatin1String("stop"))
+        QTRY_COMPARE(replay.state(), RecordingReplay::Finished);
+    QCOMPARE(lines.size(), played);
+    for (int i = 0; i < played; ++i)
+        QCOMPARE(lines.at(i).at(0).toString(), charge.at(i));
 }
 
 void TestReplay::fastestReplayShowsWhatTheLiveLinkShows()

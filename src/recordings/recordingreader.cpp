@@ -59,18 +59,57 @@ bool RecordingReader::readLine()
     }
 }
 
-bool RecordingReader::rewind()
+bool RecordingReader::rewind(qint64 offset, qint64 linesBefore)
 {
     // Asking a pipe to seek would only log a warning.
-    if (m_device->isSequential() || !m_device->seek(0))
+    if (m_device->isSequential() || !m_device->seek(offset))
         return false;
     m_pos = m_end = 0;
-    m_lineNumber = 0;
+    m_lineNumber = linesBefore;
     m_bytesRead = 0;
     m_lineData = nullptr;
     m_lineSize = 0;
     m_failure.clear();
     return true;
+}
+
+RecordingReader::Skip RecordingReader::skipLines(
+    QIODevice *device, qint64 lines, qint64 maxBytes, const std::atomic<bool> *stop)
+{
+    constexpr qint64 BlockSize = 1024 * 1024;
+    Skip skip;
+    skip.offset = device->pos();
+    skip.linesLeft = lines;
+    QByteArray block(int(BlockSize), Qt::Uninitialized);
+    qint64 scanned = 0;
+    while (skip.linesLeft > 0 && (maxBytes < 0 || scanned < maxBytes)) {
+        if (stop && stop->load()) {
+            skip.ended = true;
+            break;
+        }
+        const qint64 count = device->read(block.data(), BlockSize);
+        if (count <= 0) {
+            skip.ended = true;
+            break;
+        }
+        const char *begin = block.constData();
+        const char *end = begin + count;
+        const char *at = begin;
+        while (skip.linesLeft > 0) {
+            const auto *feed = static_cast<const char *>(std::memchr(at, '\n', size_t(end - at)));
+            if (!feed)
+                break;
+            --skip.linesLeft;
+            at = feed + 1;
+        }
+        // Stop right after the last line end passed; the bytes after it are read again.
+        const qint64 used = skip.linesLeft == 0 ? at - begin : count;
+        skip.offset += used;
+        scanned += used;
+        if (used < count)
+            device->seek(skip.offset);
+    }
+    return skip;
 }
 
 QString RecordingReader::errorString() const

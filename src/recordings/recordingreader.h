@@ -48,8 +48,22 @@ public:
     // error "stopped", so that the thread can be ended however long the file is.
     void setStopFlag(const std::atomic<bool> *stop) { m_stop = stop; }
 
-    // Starts again from the first line; false when the device cannot seek.
-    bool rewind();
+    // Starts again from the first line; false when the device cannot seek. With an
+    // offset: from the line that starts there, the line after linesBefore others.
+    bool rewind(qint64 offset = 0, qint64 linesBefore = 0);
+
+    // Where the device stands after passing `lines` more line ends from its position.
+    struct Skip
+    {
+        qint64 offset = 0;    // the device's position: the first byte not passed
+        qint64 linesLeft = 0; // line ends still to pass: 0 when they were all passed
+        bool ended = false;   // the input ended (or *stop became true) before that
+    };
+    // Passes line ends as readLine() counts them, in large blocks, reading at most
+    // maxBytes (none for a negative number) so that a caller can do part of the work
+    // now and the rest elsewhere. The device must be able to seek.
+    static Skip skipLines(QIODevice *device, qint64 lines, qint64 maxBytes = -1,
+        const std::atomic<bool> *stop = nullptr);
 
     // A recording named on the command line: an existing file, else an embedded
     // recording by its name ("B04-7" for ":/files/B04-7.acp").

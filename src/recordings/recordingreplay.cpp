@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QtConcurrent>
 
 RecordingReplay::RecordingReplay(QObject *parent)
     : QObject(parent)
@@ -14,9 +15,13 @@ RecordingReplay::RecordingReplay(QObject *parent)
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &RecordingReplay::playNext);
+    connect(&m_seek, &QFutureWatcher<qint64>::finished, this, &RecordingReplay::seekFinished);
 }
 
-RecordingReplay::~RecordingReplay() = default;
+RecordingReplay::~RecordingReplay()
+{
+    cancelSeek();
+}
 
 bool RecordingReplay::load(const QString &nameOrPath, qint64 firstLine, qint64 lastLine)
 {
@@ -29,9 +34,17 @@ bool RecordingReplay::load(const QString &nameOrPath, qint64 firstLine, qint64 l
         return false;
     }
     m_reader = std::make_unique<RecordingReader>(&m_file);
-    m_firstLine = firstLine;
+    m_path = path;
+    m_firstLine = qMax<qint64>(firstLine, 1);
     m_lastLine = lastLine;
-    if (!rewindToFirst()) {
+    // The lines before the range are passed by their line ends alone, the first few
+    // megabytes here and the rest in the background.
+    const RecordingReader::Skip skip
+        = RecordingReader::skipLines(&m_file, m_firstLine - 1, LoadScanBytes);
+    if (skip.linesLeft > 0 && !skip.ended)
+        seekInBackground(skip.offset, skip.linesLeft);
+    m_firstOffset = skip.offset;
+    if (!m_seeking && !rewindToFirst()) {
         m_error = m_reader->hasError()
             ? tr("Cannot read %1: %2").arg(nameOrPath, m_reader->errorString())
             : tr("%1 holds no status line.").arg(nameOrPath);
@@ -47,14 +60,64 @@ bool RecordingReplay::load(const QString &nameOrPath, qint64 firstLine, qint64 l
 void RecordingReplay::start(double speed)
 {
     m_timer.stop();
-    rewindToFirst();
     m_clock.restart();
     m_clock.setSpeed(speed);
     setState(Playing);
+    // Else the first line comes once it is found.
+    if (m_seeking)
+        return;
+    rewindToFirst();
     if (m_hasNext)
         scheduleNext();
     else
         setState(Finished);
+}
+
+void RecordingReplay::seekInBackground(qint64 from, qint64 lineEnds)
+{
+    m_seeking = true;
+    m_jumpWhenFound = false;
+    m_seekStop = std::make_shared<std::atomic<bool>>(false);
+    // The task reads a file of its own and holds its own stop flag, so it may outlive
+    // this replay; the application waits for it when it goes.
+    const std::shared_ptr<std::atomic<bool>> stop = m_seekStop;
+    const QString path = m_path;
+    m_seek.setFuture(QtConcurrent::run([path, from, lineEnds, stop] {
+        QFile file;
+        if (!RegularFile::open(file, path) || !file.seek(from))
+            return qint64(-1);
+        const RecordingReader::Skip skip
+            = RecordingReader::skipLines(&file, lineEnds, -1, stop.get());
+        return skip.linesLeft == 0 ? skip.offset : qint64(-1);
+    }));
+}
+
+void RecordingReplay::seekFinished()
+{
+    if (!m_seeking)
+        return;
+    m_seeking = false;
+    m_firstOffset = m_seek.result();
+    if (!rewindToFirst()) {
+        if (m_state == Playing || m_state == Paused)
+            setState(Finished);
+        return;
+    }
+    if (m_state == Paused) {
+        m_pausedRemainingMs = 0;
+    } else if (m_state == Playing) {
+        if (m_jumpWhenFound)
+            jumpToEnd();
+        else
+            scheduleNext();
+    }
+}
+
+void RecordingReplay::cancelSeek()
+{
+    if (m_seekStop)
+        *m_seekStop = true;
+    m_seeking = false;
 }
 
 // Back to the first line of the range and read it ahead; false when it has none.
@@ -62,7 +125,7 @@ bool RecordingReplay::rewindToFirst()
 {
     m_played = 0;
     m_hasNext = false;
-    if (!m_reader || !m_reader->rewind())
+    if (!m_reader || m_firstOffset < 0 || !m_reader->rewind(m_firstOffset, m_firstLine - 1))
         return false;
     return readAhead();
 }
@@ -117,6 +180,11 @@ void RecordingReplay::jumpToEnd()
     if (m_state != Playing && m_state != Paused)
         return;
     m_timer.stop();
+    if (m_seeking) {
+        setState(Playing);
+        m_jumpWhenFound = true;
+        return;
+    }
     // A taker may stop the replay from inside lineDue().
     while (m_hasNext && isActive()) {
         const QString line = m_nextLine;
@@ -131,6 +199,7 @@ void RecordingReplay::jumpToEnd()
 void RecordingReplay::stop()
 {
     m_timer.stop();
+    cancelSeek();
     setState(Idle);
 }
 

@@ -6,10 +6,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFutureWatcher>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
+#include <atomic>
 #include <limits>
 #include <memory>
 
@@ -34,9 +36,15 @@ public:
     // lastLine (1-based, as the recordings list gives a process). False, with the
     // reason in errorString(), for a file that cannot be read, is not a regular file
     // (a FIFO or a device would never end) or holds no line there; the replay is then
-    // stopped and holds nothing to play.
+    // stopped and holds nothing to play. A first line further into the file than
+    // LoadScanBytes is looked for in the background, so that a process far into a
+    // huge recording never holds up the caller: its replay starts once it is found,
+    // and one that is not there ends the replay as Finished with no line played.
     bool load(const QString &nameOrPath, qint64 firstLine = 1,
         qint64 lastLine = std::numeric_limits<qint64>::max());
+    static constexpr qint64 LoadScanBytes = 8 * 1024 * 1024;
+    // Whether the first line is still being looked for in the background.
+    bool isSeeking() const { return m_seeking; }
     QString errorString() const { return m_error; }
 
     // The recording's name for people: "C04-7" for ":/files/C04-7.acp".
@@ -62,6 +70,9 @@ signals:
     void stateChanged(RecordingReplay::State state);
 
 private:
+    void seekInBackground(qint64 from, qint64 lineEnds);
+    void seekFinished();
+    void cancelSeek();
     bool rewindToFirst();
     bool readAhead();
     void playNext();
@@ -75,8 +86,14 @@ private:
 
     QFile m_file;
     std::unique_ptr<RecordingReader> m_reader;
+    QString m_path;
     qint64 m_firstLine = 1;
     qint64 m_lastLine = std::numeric_limits<qint64>::max();
+    qint64 m_firstOffset = 0; // where the first line starts; -1 when it is not there
+    bool m_seeking = false;
+    bool m_jumpWhenFound = false; // jumpToEnd() came while seeking
+    QFutureWatcher<qint64> m_seek;
+    std::shared_ptr<std::atomic<bool>> m_seekStop;
     // The line to play next, read ahead for its time stamp; none at the end.
     bool m_hasNext = false;
     QString m_nextLine;
