@@ -19,8 +19,6 @@ public:
     TestHome(const TestHome &) = delete;
     TestHome &operator=(const TestHome &) = delete;
 
-    const std::string &path() const { return m_path; }
-
 private:
     std::string m_path;
     // The process that made the folders; only it removes them.
