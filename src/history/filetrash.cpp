@@ -16,11 +16,6 @@
 
 namespace {
 
-QString systemText(int code)
-{
-    return qt_error_string(code);
-}
-
 bool isFolder(const QByteArray &path, struct stat *info = nullptr)
 {
     struct stat own
@@ -35,12 +30,13 @@ bool makeFolder(const QByteArray &path)
     return ::mkdir(path.constData(), 0700) == 0 || (errno == EEXIST && isFolder(path));
 }
 
-// The folder holding "/a/b/name" is "/a/b"; of "name" alone, the working folder.
+// "name" alone lies in the working folder.
 QByteArray absolute(const QByteArray &path)
 {
     return path.startsWith('/') ? path : QFile::encodeName(QDir::currentPath()) + '/' + path;
 }
 
+// The folder holding "/a/b/name" is "/a/b".
 QByteArray parentOf(const QByteArray &path)
 {
     const int slash = path.lastIndexOf('/');
@@ -84,14 +80,16 @@ TrashFolder trashFor(const QByteArray &path, dev_t device)
         return {dataHome + "/Trash", QByteArray()};
     const QByteArray top = mountTop(path, device);
     const QByteArray uid = QByteArray::number(qulonglong(::getuid()));
-    const QByteArray shared = (top == "/" ? QByteArray() : top) + "/.Trash";
+    // Below "/" without a second slash.
+    const QByteArray below = top == "/" ? QByteArray() : top;
+    const QByteArray shared = below + "/.Trash";
     struct stat info
     {
     };
     // The shared trash counts only when it is a real folder with the sticky bit.
     if (isFolder(shared, &info) && (info.st_mode & S_ISVTX) && makeFolder(shared + '/' + uid))
         return {shared + '/' + uid, top};
-    const QByteArray own = (top == "/" ? QByteArray() : top) + "/.Trash-" + uid;
+    const QByteArray own = below + "/.Trash-" + uid;
     if (makeFolder(own))
         return {own, top};
     return {};
@@ -118,7 +116,7 @@ QByteArray reserveName(const QByteArray &trash, const QByteArray &name, int *inf
 bool fail(QString *error, int code)
 {
     if (error)
-        *error = systemText(code);
+        *error = qt_error_string(code);
     return false;
 }
 

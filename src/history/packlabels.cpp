@@ -103,8 +103,8 @@ QString moveAside(const QString &path, QString *error)
 
 bool writeLabels(const QString &path, const QMap<int, QString> &labels, QString *error)
 {
+    const QByteArray native = NativeFileName::encode(path);
     if (labels.isEmpty()) {
-        const QByteArray native = NativeFileName::encode(path);
         if (!isThere(native) || ::unlink(native.constData()) == 0)
             return true;
         *error = qt_error_string(errno);
@@ -116,7 +116,6 @@ bool writeLabels(const QString &path, const QMap<int, QString> &labels, QString 
     // Written beside it under a temporary name, then renamed over it, so that a crash
     // never leaves half a file: as QSaveFile does, but by the name's own bytes, which
     // need not be valid UTF-8.
-    const QByteArray native = NativeFileName::encode(path);
     QByteArray temporary = native + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
