@@ -68,6 +68,8 @@ private slots:
     void toStringWithUnknownMode();
     void voltageScale_data();
     void voltageScale();
+    void bytesParseAsText_data();
+    void bytesParseAsText();
 };
 
 void TestTervox3Data::defaultRecord()
@@ -371,6 +373,73 @@ void TestTervox3Data::voltageScale()
     QTEST(Tervox3Data::graphBottomVoltage(cellType), "bottom");
     QTEST(Tervox3Data::fullVoltage(cellType), "full");
     QTEST(Tervox3Data::emptyVoltage(cellType), "empty");
+}
+
+// The parse of bytes must give the record and the result of the parse of text for
+// every input: here the inputs whose numbers the text conversion reads in its own way
+// (signs, white space, leading zeros, overflow, non-ASCII bytes), each from a record
+// that differs in every field, so a write that one parse makes and the other does not
+// shows. Run under Qt 5 and Qt 6, whose conversions both must be matched.
+void TestTervox3Data::bytesParseAsText_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    const QByteArray balancing = balancingLine.toLatin1();
+    const auto field = [&](int index, const QByteArray &value) {
+        return withField(balancingLine, index, QString::fromLatin1(value)).toLatin1();
+    };
+    QTest::newRow("balancing") << balancing;
+    QTest::newRow("full balance") << StatusLines::fullBalanceLine.toLatin1();
+    QTest::newRow("energy in tens") << withHeader(QStringLiteral("#04B07_1__B1")).toLatin1();
+    QTest::newRow("twelve cells") << StatusLines::twelveCellBalancingLine.toLatin1();
+    QTest::newRow("no cell data") << StatusLines::dischargeEndLine.toLatin1();
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("only hash") << QByteArray("#");
+    QTest::newRow("no hash") << balancing.mid(1);
+    QTest::newRow("38 fields") << balancing.left(balancing.lastIndexOf(','));
+    QTest::newRow("40 fields") << balancing + ",0";
+    QTest::newRow("header 13") << field(0, "#04B07_____B1");
+    QTest::newRow("mode X") << field(0, "#04X07____B1");
+    QTest::newRow("mode non-ASCII") << field(0, "#04\xe9" "07____B1");
+    QTest::newRow("cell type 12") << field(0, "#04B12____B1");
+    QTest::newRow("cell type 0A") << field(0, "#04B0A____B1");
+    QTest::newRow("cell type +1") << field(0, "#04B+1____B1");
+    QTest::newRow("cell type space") << field(0, "#04B 7____B1");
+    QTest::newRow("cell count -1") << field(0, "#-1B07____B1");
+    QTest::newRow("cell count +4") << field(0, "#+4B07____B1");
+    QTest::newRow("cell count blank") << field(0, "# 4B07____B1");
+    QTest::newRow("cell count 99") << field(0, "#99B07____B1");
+    QTest::newRow("non-ASCII flags") << field(0, "#04B07\xff\x80\xa0\x85\xe9\xb2");
+    QTest::newRow("balancing code") << field(0, "#04B07____B:");
+    const QByteArray numbers[]
+        = {"", "0", "00000", "-5", "+5", "-0", "--5", "+-5", "5-", " 5", "5 ", "\t5\r", "5 5",
+            "\xa0"
+            "5",
+            "5\x85", "\xb2", "0x10", "1e3", "1.0", "5a", "a5", ":", "2147483647", "2147483648",
+            "-2147483648", "-2147483649", "00000000000000000000000000012", "99999999999999999999",
+            "\x01", QByteArray("5\0", 2)};
+    for (int index : {1, 2, 5, 6, 7, 13, 15, 37}) {
+        for (const QByteArray &number : numbers) {
+            QTest::addRow("field %d \"%s\"", index, number.toPercentEncoding().constData())
+                << field(index, number);
+        }
+    }
+    for (const QByteArray balance : {"", ":", "9", "A", "\xe9", " 1", "10"})
+        QTest::addRow("balance \"%s\"", balance.toPercentEncoding().constData())
+            << field(8, balance);
+    QTest::newRow("trailing blank field") << field(38, "9 trailing");
+    QTest::newRow("embedded NUL in header") << field(0, QByteArray("#04B07_\0__B1", 12));
+}
+
+void TestTervox3Data::bytesParseAsText()
+{
+    QFETCH(QByteArray, line);
+    Tervox3Data byText = sentinelRecord();
+    Tervox3Data byBytes = sentinelRecord();
+    const bool textParsed = byText.parse(QString::fromLatin1(line));
+    const bool bytesParsed = byBytes.parse(QLatin1String(line.constData(), line.size()));
+    QCOMPARE(bytesParsed, textParsed);
+    QVERIFY2(byBytes == byText,
+        qPrintable(byBytes.toString() + QLatin1String(" != ") + byText.toString()));
 }
 
 QTEST_GUILESS_MAIN(TestTervox3Data)

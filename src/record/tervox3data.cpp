@@ -8,6 +8,12 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <climits>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -56,10 +62,10 @@ int balancingCurrentFromCode(QChar code)
     }
 }
 
-// Balancing level of one cell: '0'..'9' are tens of percent, ':' is 100 %.
-int balanceFromField(QStringView field)
+// Balancing level of one cell from the first character of its field (0 for an empty
+// one): '0'..'9' are tens of percent, ':' is 100 %.
+int balanceFromCharacter(ushort c)
 {
-    const ushort c = field.isEmpty() ? 0 : field.at(0).unicode();
     if (c == ':')
         return 100;
     if (c >= '0' && c <= '9')
@@ -92,6 +98,81 @@ Fields fieldsOf(QStringView line)
     }
     fields.append(line.mid(start));
     return fields;
+}
+
+// What the bytes of a field tell about its conversion, without building a text.
+// Unsure: the field holds a byte whose meaning to the text conversion is subtle (white
+// space, a sign, a control or non-ASCII byte); the caller then asks the text parser.
+enum class Number { Converted, Failed, Unsure };
+
+// Printable ASCII that the text conversion never accepts in a decimal number.
+bool neverInNumber(uchar c)
+{
+    return c > ' ' && c < 0x7f && c != '+' && c != '-' && (c < '0' || c > '9');
+}
+
+Number classifyRest(const char *at, const char *end)
+{
+    for (; at != end; ++at) {
+        if (neverInNumber(uchar(*at)))
+            return Number::Failed;
+    }
+    return Number::Unsure;
+}
+
+// Converts the bytes [begin, end) as QString::toInt(&ok, 10) would. The value is
+// stored also on failure (as 0), as the text parser stores it.
+Number convertBytes(const char *begin, const char *end, qint32 &target)
+{
+    target = 0;
+    if (begin == end)
+        return Number::Failed;
+    quint64 value = 0;
+    const char *at = begin;
+    for (; at != end; ++at) {
+        const unsigned digit = uchar(*at) - unsigned('0');
+        if (digit > 9)
+            break;
+        // Saturates just above the largest int: any longer number is too large.
+        value = std::min<quint64>(value * 10 + digit, quint64(INT_MAX) + 1);
+    }
+    if (at != end)
+        return classifyRest(at, end);
+    if (value > quint64(INT_MAX))
+        return Number::Failed;
+    target = qint32(value);
+    return Number::Converted;
+}
+
+constexpr int Separators = Tervox3Data::FieldCount - 1;
+
+// Where each field of the line ends: the positions of its commas, found 16 bytes at a
+// time. False when the line has another number of fields than a status line.
+bool findCommas(const char *line, int size, int (&commas)[Separators])
+{
+    int count = 0;
+    int at = 0;
+#ifdef __SSE2__
+    const __m128i comma = _mm_set1_epi8(',');
+    for (; at + 16 <= size; at += 16) {
+        __m128i block;
+        std::memcpy(&block, line + at, sizeof block);
+        unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, comma)));
+        for (; mask != 0; mask &= mask - 1) {
+            if (count == Separators)
+                return false;
+            commas[count++] = at + __builtin_ctz(mask);
+        }
+    }
+#endif
+    for (; at < size; ++at) {
+        if (line[at] != ',')
+            continue;
+        if (count == Separators)
+            return false;
+        commas[count++] = at;
+    }
+    return count == Separators;
 }
 
 } // namespace
@@ -133,6 +214,90 @@ bool Tervox3Data::parse(QString line)
         qCWarning(lcRecord) << "Błąd parsowania: " << line;
         return false;
     }
+}
+
+bool Tervox3Data::parse(QLatin1String line)
+{
+    switch (parseBytes(line.data(), line.size())) {
+    case Outcome::Parsed: return true;
+    case Outcome::Failed: return false;
+    case Outcome::Unsure: break;
+    }
+    // The fields written so far hold what the text parser writes too, so it can
+    // start again from the first.
+    return parse(QString(line));
+}
+
+// The steps of parseFields() on bytes, in the same order and with the same writes.
+Tervox3Data::Outcome Tervox3Data::parseBytes(const char *line, int size)
+{
+    if (size == 0 || line[0] != '#')
+        return Outcome::Failed;
+    int commas[Separators];
+    if (!findCommas(line, size, commas) || commas[0] != HeaderLength)
+        return Outcome::Failed;
+    const auto begin = [&](int field) { return line + (field == 0 ? 0 : commas[field - 1] + 1); };
+    const auto end = [&](int field) { return line + (field == Separators ? size : commas[field]); };
+    const auto convert
+        = [&](int field, qint32 &target) { return convertBytes(begin(field), end(field), target); };
+    const auto isUnsure = [](Number number) { return number == Number::Unsure; };
+    const char *header = line;
+
+    Number number = convertBytes(header + 1, header + 3, cellCount);
+    if (number != Number::Converted)
+        return isUnsure(number) ? Outcome::Unsure : Outcome::Failed;
+
+    switch (header[3]) {
+    case 'C': mode = Charge; break;
+    case 'D': mode = Discharge; break;
+    case 'B': mode = Balancing; break;
+    default: mode = ModeNone; return Outcome::Failed;
+    }
+
+    qint32 typeCode = 0;
+    number = convertBytes(header + 4, header + 6, typeCode);
+    if (number != Number::Converted)
+        return isUnsure(number) ? Outcome::Unsure : Outcome::Failed;
+    if (typeCode > LiHV) {
+        cellType = CellTypeNone;
+        return Outcome::Failed;
+    }
+    cellType = static_cast<CellType>(typeCode);
+
+    flag1 = header[6];
+    flag2 = header[7];
+    flag3 = header[8];
+    flag4 = header[9];
+    flag5 = header[10];
+    ballansingCurrent = balancingCurrentFromCode(QLatin1Char(header[11]));
+
+    number = convert(1, time);
+    if (number != Number::Converted)
+        return isUnsure(number) ? Outcome::Unsure : Outcome::Failed;
+    hour = time / 3600;
+    minute = (time % 3600) / 60;
+    second = (time % 3600) % 60;
+
+    qint32 *const values[] = {&voltage, &current, &temperature, &energy, &internalResistance};
+    for (int field = 2; field <= 6; ++field) {
+        number = convert(field, *values[field - 2]);
+        if (number != Number::Converted)
+            return isUnsure(number) ? Outcome::Unsure : Outcome::Failed;
+        if (field == 5 && flag2 == '1')
+            energy = qint32(quint32(energy) * 10u);
+    }
+
+    for (int k = 0; k <= cellCount && k < MaxCells; ++k) {
+        number = convert(7 + 2 * k, cellVoltage[k]);
+        if (number != Number::Converted)
+            return isUnsure(number) ? Outcome::Unsure : Outcome::Failed;
+        const char *balance = begin(8 + 2 * k);
+        cellBalance[k] = balanceFromCharacter(balance == end(8 + 2 * k) ? 0 : uchar(*balance));
+    }
+
+    if (flag5 == 'B')
+        summariseCells();
+    return Outcome::Parsed;
 }
 
 bool Tervox3Data::parseFields(const QString &line)
@@ -188,19 +353,40 @@ bool Tervox3Data::parseFields(const QString &line)
     for (int k = 0; k <= cellCount && k < MaxCells; ++k) {
         if (!convertInto(fields.at(7 + 2 * k), cellVoltage[k]))
             return false;
-        cellBalance[k] = balanceFromField(fields.at(8 + 2 * k));
+        const QStringView balance = fields.at(8 + 2 * k);
+        cellBalance[k] = balanceFromCharacter(balance.isEmpty() ? 0 : balance.at(0).unicode());
     }
 
-    if (flag5 == 'B') {
-        minCellVoltage = maxCellVoltage = cellVoltage[0];
-        maxCellBalance = cellBalance[0];
-        for (int i = 1; i < cellCount && i < MaxCells; ++i) {
-            maxCellVoltage = std::max(maxCellVoltage, cellVoltage[i]);
-            minCellVoltage = std::min(minCellVoltage, cellVoltage[i]);
-            maxCellBalance = std::max(maxCellBalance, cellBalance[i]);
-        }
-    }
+    if (flag5 == 'B')
+        summariseCells();
     return true;
+}
+
+void Tervox3Data::summariseCells()
+{
+    minCellVoltage = maxCellVoltage = cellVoltage[0];
+    maxCellBalance = cellBalance[0];
+    for (int i = 1; i < cellCount && i < MaxCells; ++i) {
+        maxCellVoltage = std::max(maxCellVoltage, cellVoltage[i]);
+        minCellVoltage = std::min(minCellVoltage, cellVoltage[i]);
+        maxCellBalance = std::max(maxCellBalance, cellBalance[i]);
+    }
+}
+
+bool operator==(const Tervox3Data &a, const Tervox3Data &b)
+{
+    const auto cellsEqual = [](const qint32 *x, const qint32 *y) {
+        return std::equal(x, x + Tervox3Data::MaxCells, y);
+    };
+    return a.mode == b.mode && a.cellType == b.cellType && a.flag1 == b.flag1 && a.flag2 == b.flag2
+        && a.flag3 == b.flag3 && a.flag4 == b.flag4 && a.flag5 == b.flag5
+        && a.ballansingCurrent == b.ballansingCurrent && a.time == b.time && a.hour == b.hour
+        && a.minute == b.minute && a.second == b.second && a.voltage == b.voltage
+        && a.current == b.current && a.temperature == b.temperature && a.energy == b.energy
+        && a.internalResistance == b.internalResistance && a.cellCount == b.cellCount
+        && cellsEqual(a.cellVoltage, b.cellVoltage) && cellsEqual(a.cellBalance, b.cellBalance)
+        && a.maxCellVoltage == b.maxCellVoltage && a.minCellVoltage == b.minCellVoltage
+        && a.maxCellBalance == b.maxCellBalance;
 }
 
 QString Tervox3Data::toString() const

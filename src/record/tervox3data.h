@@ -1,6 +1,7 @@
 #ifndef TERVOX3DATA_H
 #define TERVOX3DATA_H
 
+#include <QLatin1String>
 #include <QString>
 #include <QtGlobal>
 
@@ -38,8 +39,16 @@ public:
     // at the first thing it does not understand; fields written before that point
     // keep their new values, so a caller must not show the record after a failure.
     bool parse(QString line);
+    // The same record and result as parse(QString(line)) for every input, read from
+    // the bytes as they are (each byte is its Latin-1 character) without building a
+    // text: for the readers of recordings, which pass millions of lines.
+    bool parse(QLatin1String line);
 
     QString toString() const;
+
+    // Every field alike, the cells beyond the count included.
+    friend bool operator==(const Tervox3Data &a, const Tervox3Data &b);
+    friend bool operator!=(const Tervox3Data &a, const Tervox3Data &b) { return !(a == b); }
 
     static QString cellTypeName(int cellType);
     static QString modeName(int mode);
@@ -76,6 +85,9 @@ public:
 
 private:
     bool parseFields(const QString &line);
+    enum class Outcome { Parsed, Failed, Unsure };
+    Outcome parseBytes(const char *line, int size);
+    void summariseCells();
 };
 
 #endif // TERVOX3DATA_H
