@@ -208,7 +208,7 @@ qint64 parseAll(const QString &path)
     Tervox3Data data;
     qint64 parsed = 0;
     while (reader.readLine())
-        parsed += data.parse(reader.text()) ? 1 : 0;
+        parsed += data.parse(reader.line()) ? 1 : 0;
     return parsed;
 }
 

@@ -22,7 +22,7 @@ QVector<Tervox3Data> RecordedProcess::chartRecords(
     Tervox3Data data;
     while (reader.readLine() && reader.lineNumber() <= entry.lastLine) {
         if (reader.lineNumber() >= entry.firstLine && !reader.isTruncated()
-            && data.parse(reader.text()))
+            && data.parse(reader.line()))
             thinner.add(data);
     }
     if (reader.hasError())

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QStringView>
 #include <QVarLengthArray>
+#include <QtEndian>
 
 #include <algorithm>
 #include <climits>
@@ -175,6 +176,123 @@ bool findCommas(const char *line, int size, int (&commas)[Separators])
     return count == Separators;
 }
 
+// The layout in which the charger sends every line: 158 bytes, the numbers zero-padded
+// to fixed widths, so each field starts at a fixed place.
+namespace StandardLayout {
+
+    constexpr int Length = 158;
+    constexpr int FieldPlaces[7][2]
+        = {{0, 12}, {13, 5}, {19, 5}, {25, 5}, {31, 3}, {35, 5}, {41, 5}};
+    constexpr int FirstCell = 47; // the voltage of cell k at FirstCell + 7k, 4 digits, then
+    constexpr int CellStep = 7;   // a comma and its balance character
+    constexpr int CellDigits = 4;
+
+    struct CommaMask
+    {
+        quint64 words[3] = {};
+    };
+
+    constexpr CommaMask commaMask()
+    {
+        CommaMask mask;
+        const auto set = [&mask](int at) { mask.words[at / 64] |= quint64(1) << (at % 64); };
+        for (int field = 1; field < 7; ++field)
+            set(FieldPlaces[field][0] - 1);
+        for (int k = 0; k < Tervox3Data::MaxCells; ++k) {
+            set(FirstCell + CellStep * k - 1);
+            set(FirstCell + CellStep * k + CellDigits);
+        }
+        return mask;
+    }
+
+    constexpr CommaMask Commas = commaMask();
+
+#ifdef __SSE2__
+    quint64 commasOf16(const char *bytes)
+    {
+        __m128i block;
+        std::memcpy(&block, bytes, sizeof block);
+        return quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(',')))));
+    }
+#endif
+
+    // Whether the commas of a line of Length bytes stand exactly where the layout has
+    // them, and nowhere else: then its fields are those the layout gives.
+    bool hasItsCommas(const char *line)
+    {
+        CommaMask found;
+#ifdef __SSE2__
+        for (int block = 0; block < 9; ++block)
+            found.words[block / 4] |= commasOf16(line + 16 * block) << (16 * (block % 4));
+        // The last 14 bytes, read as the 16 that end the line.
+        found.words[2] |= commasOf16(line + Length - 16) >> 2 << 16;
+#else
+        for (int at = 0; at < Length; ++at)
+            found.words[at / 64] |= quint64(line[at] == ',') << (at % 64);
+#endif
+        return found.words[0] == Commas.words[0] && found.words[1] == Commas.words[1]
+            && found.words[2] == Commas.words[2];
+    }
+
+    // A fixed-width decimal number; `bad` collects any byte that is not a digit.
+    template<int Width> qint32 digits(const char *at, unsigned &bad)
+    {
+        qint32 value = 0;
+        for (int i = 0; i < Width; ++i) {
+            const unsigned digit = uchar(at[i]) - unsigned('0');
+            bad |= unsigned(digit > 9);
+            value = value * 10 + qint32(digit);
+        }
+        return value;
+    }
+
+    // The same for the wider fields, all digits of a number at once in one word (the
+    // first byte is its lowest). A byte is a digit when its high half is 3 and adding 6
+    // keeps it so; a byte that carries into the next one fails the first test.
+    constexpr quint64 Zeros = 0x3030303030303030;
+    constexpr quint64 HighHalves = 0xF0F0F0F0F0F0F0F0;
+
+    bool allDigits(quint64 word)
+    {
+        return (word & HighHalves) == Zeros && ((word + 0x0606060606060606) & HighHalves) == Zeros;
+    }
+
+    // Eight digits, one in each byte, added up pairwise: 2, then 4, then 8 digits.
+    qint32 valueOfEight(quint64 word)
+    {
+        quint64 x = word - Zeros;
+        x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FF;
+        x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFF;
+        x = (x * 10000 + (x >> 32)) & 0xFFFFFFFF;
+        return qint32(x);
+    }
+
+    // A number of 3 to 7 digits; 8 bytes from its start must lie in the line. The bytes
+    // after it are pushed out and zeros go before it.
+    template<int Width> qint32 wideDigits(const char *at, unsigned &bad)
+    {
+        static_assert(Width >= 3 && Width < 8, "a word holds 8 bytes");
+        constexpr int Pad = 8 - Width;
+        const quint64 word = qFromLittleEndian<quint64>(at) << (8 * Pad) | Zeros >> (8 * Width);
+        bad |= unsigned(!allDigits(word));
+        return valueOfEight(word);
+    }
+
+    // A cell's 4 digits in a 32-bit word, as wideDigits() does: the last cell ends too
+    // near the end of the line for a 64-bit read.
+    qint32 cellDigits(const char *at, unsigned &bad)
+    {
+        static_assert(CellDigits == 4, "a 32-bit word holds the 4 digits");
+        const quint32 word = qFromLittleEndian<quint32>(at);
+        bad |= unsigned(!allDigits(word | (Zeros << 32)));
+        quint32 x = word - quint32(Zeros);
+        x = (x * 10 + (x >> 8)) & 0x00FF00FF;
+        x = (x * 100 + (x >> 16)) & 0xFFFF;
+        return qint32(x);
+    }
+
+} // namespace StandardLayout
+
 } // namespace
 
 Tervox3Data::Tervox3Data()
@@ -218,6 +336,8 @@ bool Tervox3Data::parse(QString line)
 
 bool Tervox3Data::parse(QLatin1String line)
 {
+    if (line.size() == StandardLayout::Length && parseStandardLayout(line.data()))
+        return true;
     switch (parseBytes(line.data(), line.size())) {
     case Outcome::Parsed: return true;
     case Outcome::Failed: return false;
@@ -226,6 +346,63 @@ bool Tervox3Data::parse(QLatin1String line)
     // The fields written so far hold what the text parser writes too, so it can
     // start again from the first.
     return parse(QString(line));
+}
+
+// A line in the charger's own layout whose every field that the parse converts holds
+// only digits, and whose mode and cell type are known: it parses, and all its fields
+// are written at the end, as a parse that succeeds leaves them. Anything else is left
+// to parseBytes(), with nothing written.
+bool Tervox3Data::parseStandardLayout(const char *line)
+{
+    using namespace StandardLayout;
+    if (line[0] != '#' || !hasItsCommas(line))
+        return false;
+    unsigned bad = 0;
+    const qint32 count = digits<2>(line + 1, bad);
+    const qint32 typeCode = digits<2>(line + 4, bad);
+    const char modeLetter = line[3];
+    if (bad || typeCode > LiHV || (modeLetter != 'C' && modeLetter != 'D' && modeLetter != 'B'))
+        return false;
+    qint32 numbers[6];
+    numbers[0] = wideDigits<5>(line + FieldPlaces[1][0], bad);
+    numbers[1] = wideDigits<5>(line + FieldPlaces[2][0], bad);
+    numbers[2] = wideDigits<5>(line + FieldPlaces[3][0], bad);
+    numbers[3] = wideDigits<3>(line + FieldPlaces[4][0], bad);
+    numbers[4] = wideDigits<5>(line + FieldPlaces[5][0], bad);
+    numbers[5] = wideDigits<5>(line + FieldPlaces[6][0], bad);
+    const int cells = std::min(count + 1, int(MaxCells));
+    qint32 voltages[MaxCells];
+    for (int k = 0; k < cells; ++k)
+        voltages[k] = cellDigits(line + FirstCell + CellStep * k, bad);
+    if (bad)
+        return false;
+
+    cellCount = count;
+    mode = modeLetter == 'C' ? Charge : modeLetter == 'D' ? Discharge : Balancing;
+    cellType = static_cast<CellType>(typeCode);
+    flag1 = line[6];
+    flag2 = line[7];
+    flag3 = line[8];
+    flag4 = line[9];
+    flag5 = line[10];
+    ballansingCurrent = balancingCurrentFromCode(QLatin1Char(line[11]));
+    time = numbers[0];
+    hour = time / 3600;
+    minute = (time % 3600) / 60;
+    second = (time % 3600) % 60;
+    voltage = numbers[1];
+    current = numbers[2];
+    temperature = numbers[3];
+    energy = flag2 == '1' ? numbers[4] * 10 : numbers[4];
+    internalResistance = numbers[5];
+    for (int k = 0; k < cells; ++k) {
+        cellVoltage[k] = voltages[k];
+        cellBalance[k]
+            = balanceFromCharacter(uchar(line[FirstCell + CellStep * k + CellDigits + 1]));
+    }
+    if (flag5 == 'B')
+        summariseCells();
+    return true;
 }
 
 // The steps of parseFields() on bytes, in the same order and with the same writes.

@@ -86,6 +86,7 @@ public:
 private:
     bool parseFields(const QString &line);
     enum class Outcome { Parsed, Failed, Unsure };
+    bool parseStandardLayout(const char *line);
     Outcome parseBytes(const char *line, int size);
     void summariseCells();
 };

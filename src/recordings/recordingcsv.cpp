@@ -8,13 +8,16 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstring>
 
 namespace {
 
 constexpr int FlushSize = 256 * 1024; // bytes of rows collected before a write
 constexpr int SpoolChunk = 64 * 1024; // bytes copied from a pipe at a time
 
-const char *const modeNames[] = {"Charge", "Discharge", "Balancing", "None"};
+const QByteArray modeNames[] = {QByteArrayLiteral("Charge"), QByteArrayLiteral("Discharge"),
+    QByteArrayLiteral("Balancing"), QByteArrayLiteral("None")};
 
 // The cell type names once as bytes, so that a row needs no conversion.
 const QByteArray &cellTypeText(int cellType)
@@ -30,60 +33,57 @@ const QByteArray &cellTypeText(int cellType)
     return names[size_t(index)];
 }
 
-void appendNumber(QByteArray &out, qint64 value)
+// A row is written into a buffer on the stack with a cursor and appended once: one
+// append per field would cost more than parsing the line. The longest row: 45 numbers
+// of at most 11 characters, their commas and the line end.
+constexpr int MaxRowLength = 1024;
+
+char *putNumber(char *at, qint32 value)
 {
-    char digits[24];
-    char *end = digits + sizeof digits;
-    char *p = end;
-    const bool negative = value < 0;
-    quint64 magnitude = negative ? 0 - quint64(value) : quint64(value);
-    do {
-        *--p = char('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (negative)
-        *--p = '-';
-    out.append(p, int(end - p));
+    return std::to_chars(at, at + 11, value).ptr;
 }
 
 // Tenths as a decimal with one place: 236 -> "23.6", -5 -> "-0.5".
-void appendTenths(QByteArray &out, qint32 tenths)
+char *putTenths(char *at, qint32 tenths)
 {
     const qint64 value = tenths;
     const qint64 magnitude = value < 0 ? -value : value;
     if (value < 0)
-        out.append('-');
-    appendNumber(out, magnitude / 10);
-    out.append('.');
-    out.append(char('0' + magnitude % 10));
+        *at++ = '-';
+    at = std::to_chars(at, at + 11, magnitude / 10).ptr;
+    *at++ = '.';
+    *at++ = char('0' + magnitude % 10);
+    return at;
 }
 
-void appendUnlessZero(QByteArray &out, qint32 value)
+char *putText(char *at, const QByteArray &text)
 {
-    if (value != 0)
-        appendNumber(out, value);
+    std::memcpy(at, text.constData(), size_t(text.size()));
+    return at + text.size();
 }
 
 // A flag is one Latin-1 character, written as UTF-8; quoted when it is a separator,
 // a quote or a line break. A flag 0 (no Latin-1 character) gives an empty field.
-void appendFlag(QByteArray &out, char flag)
+char *putFlag(char *at, char flag)
 {
     const uchar c = uchar(flag);
     if (c == 0)
-        return;
+        return at;
     const bool quote = c == ',' || c == '"' || c == '\r' || c == '\n';
     if (quote)
-        out.append('"');
+        *at++ = '"';
     if (c == '"') {
-        out.append("\"\"");
+        *at++ = '"';
+        *at++ = '"';
     } else if (c < 0x80) {
-        out.append(char(c));
+        *at++ = char(c);
     } else {
-        out.append(char(0xC0 | (c >> 6)));
-        out.append(char(0x80 | (c & 0x3F)));
+        *at++ = char(0xC0 | (c >> 6));
+        *at++ = char(0x80 | (c & 0x3F));
     }
     if (quote)
-        out.append('"');
+        *at++ = '"';
+    return at;
 }
 
 int cellsInUse(const Tervox3Data &data)
@@ -159,14 +159,12 @@ RecordingCsv::Result RecordingCsv::writeSeekable(QIODevice *input, QIODevice *ou
     QByteArray buffer = header(result.cellColumns);
     buffer.reserve(FlushSize + 4096);
     Tervox3Data data;
-    QString text;
     bool written = true;
     while (written && reader.readLine()) {
         ++result.lines;
         if (reader.isTruncated())
             continue;
-        text = reader.line();
-        if (!data.parse(text))
+        if (!data.parse(reader.line()))
             continue;
         appendRow(buffer, data, result.cellColumns);
         ++result.rows;
@@ -202,7 +200,7 @@ int RecordingCsv::cellColumns(RecordingReader &reader)
         const int quick = quickCellCount(line);
         if (quick >= 0 && std::min(quick, int(Tervox3Data::MaxCells)) <= columns)
             continue;
-        if (data.parse(QString(line)))
+        if (data.parse(line))
             columns = std::max(columns, cellsInUse(data));
     }
     return columns;
@@ -222,39 +220,43 @@ QByteArray RecordingCsv::header(int cellColumns)
 
 void RecordingCsv::appendRow(QByteArray &out, const Tervox3Data &data, int cellColumns)
 {
-    appendNumber(out, data.time);
-    out.append(',');
+    char row[MaxRowLength];
+    char *at = putNumber(row, data.time);
+    *at++ = ',';
     if (data.mode >= Tervox3Data::Charge && data.mode <= Tervox3Data::ModeNone)
-        out.append(modeNames[data.mode]);
-    out.append(',');
-    out.append(cellTypeText(data.cellType));
-    out.append(',');
-    appendNumber(out, data.cellCount);
-    out.append(',');
+        at = putText(at, modeNames[data.mode]);
+    *at++ = ',';
+    at = putText(at, cellTypeText(data.cellType));
+    *at++ = ',';
+    at = putNumber(at, data.cellCount);
+    *at++ = ',';
     // The two status flags and the end marker; flag2 is folded into the energy and
     // flag5 shows as the cell columns being filled.
     for (char flag : {data.flag1, data.flag3, data.flag4}) {
-        appendFlag(out, flag);
-        out.append(',');
+        at = putFlag(at, flag);
+        *at++ = ',';
     }
-    appendNumber(out, data.voltage);
-    out.append(',');
-    appendNumber(out, data.current);
-    out.append(',');
+    at = putNumber(at, data.voltage);
+    *at++ = ',';
+    at = putNumber(at, data.current);
+    *at++ = ',';
     if (data.temperature != 0)
-        appendTenths(out, data.temperature);
-    out.append(',');
-    appendNumber(out, data.energy);
-    out.append(',');
-    appendUnlessZero(out, data.internalResistance);
+        at = putTenths(at, data.temperature);
+    *at++ = ',';
+    at = putNumber(at, data.energy);
+    *at++ = ',';
+    if (data.internalResistance != 0)
+        at = putNumber(at, data.internalResistance);
     const int cells = std::min(cellsInUse(data), cellColumns);
     for (int k = 0; k < cellColumns; ++k) {
-        out.append(',');
+        *at++ = ',';
         if (k < cells)
-            appendNumber(out, data.cellVoltage[k]);
-        out.append(',');
+            at = putNumber(at, data.cellVoltage[k]);
+        *at++ = ',';
         if (k < cells)
-            appendNumber(out, data.cellBalance[k]);
+            at = putNumber(at, data.cellBalance[k]);
     }
-    out.append("\r\n");
+    *at++ = '\r';
+    *at++ = '\n';
+    out.append(row, int(at - row));
 }

@@ -35,7 +35,7 @@ void RecordingProcesses::visit(
         if (reader.isTruncated())
             continue;
         const ProcessStart::Previous previous = ProcessStart::previousOf(data);
-        if (!data.parse(reader.text()))
+        if (!data.parse(reader.line()))
             continue;
         if (ProcessStart::decide(waiting, previous, data) != ProcessStart::Continues) {
             if (number > 0 && !onEnd(number, process, false))

@@ -138,7 +138,7 @@ bool RecordingReplay::readAhead()
             continue;
         m_nextLine = m_reader->text();
         Tervox3Data data;
-        m_nextTime = data.parse(m_nextLine) ? data.time : NoTimeStamp;
+        m_nextTime = data.parse(m_reader->line()) ? data.time : NoTimeStamp;
         m_hasNext = true;
         break;
     }

@@ -72,6 +72,12 @@ QString checkHeader(QStringView header, int *cellCount)
 
 } // namespace
 
+QString StatusLineCheck::firstProblem(QLatin1String line)
+{
+    Tervox3Data data;
+    return data.parse(line) ? QString() : firstProblem(QString(line));
+}
+
 QString StatusLineCheck::firstProblem(const QString &line)
 {
     if (line.isEmpty())

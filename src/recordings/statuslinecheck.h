@@ -2,6 +2,7 @@
 #define STATUSLINECHECK_H
 
 #include <QCoreApplication>
+#include <QLatin1String>
 #include <QString>
 
 // Tells why a status line is rejected: the reason at the first step where
@@ -13,6 +14,9 @@ class StatusLineCheck
 public:
     // Empty exactly when Tervox3Data::parse accepts the line.
     static QString firstProblem(const QString &line);
+    // The same for a line read as bytes (each byte its Latin-1 character); a line that
+    // parses costs no more than its parse.
+    static QString firstProblem(QLatin1String line);
 };
 
 #endif // STATUSLINECHECK_H

@@ -48,7 +48,8 @@ bool UnfinishedRecording::readLastLine(const QString &path, Tervox3Data *last)
     const QList<QByteArray> lines = file.read(TailBytes).split('\n');
     for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
         Tervox3Data data;
-        if (data.parse(QString::fromLatin1(line->trimmed()))) {
+        const QByteArray text = line->trimmed();
+        if (data.parse(QLatin1String(text.constData(), text.size()))) {
             *last = data;
             return true;
         }
