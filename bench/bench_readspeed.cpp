@@ -8,8 +8,9 @@
 //   summary, check, csv   tervox3-tool's commands (csv to /dev/null)
 //   index    the recordings index of the folder holding the file
 //   chart    the records of the longest process as the Recordings window loads them
-// and prints each step's median time, its ratio to the floor and its peak resident
-// memory. Run: build/bench/bench_readspeed [--lines N] [--rounds R] [--tool PATH]
+// and prints each step's median wall-clock and processor time, their ratios to the
+// floor's, and its peak resident memory. Run: build/bench/bench_readspeed [--lines N] [--rounds R]
+// [--tool PATH]
 #include "processentry.h"
 #include "recordedprocess.h"
 #include "recordingindex.h"
@@ -28,9 +29,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <functional>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -45,9 +48,22 @@ constexpr int GarbageEvery = 997; // one line in so many is not a status line
 
 struct Measure
 {
-    double seconds = 0;
+    double seconds = 0;    // wall clock
+    double cpuSeconds = 0; // user and system time: less hurt by other work on the machine
     double peakMegabytes = 0;
 };
+
+double processCpuSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + now.tv_nsec / 1e9;
+}
+
+double secondsOf(const timeval &time)
+{
+    return double(time.tv_sec) + time.tv_usec / 1e6;
+}
 
 qint64 statusField(const char *name)
 {
@@ -74,8 +90,10 @@ Measure inProcess(const std::function<void()> &step)
     resetPeak();
     QElapsedTimer timer;
     timer.start();
+    const double cpuBefore = processCpuSeconds();
     step();
-    return {timer.nsecsElapsed() / 1e9, statusField("VmHWM:") / 1024.0};
+    return {timer.nsecsElapsed() / 1e9, processCpuSeconds() - cpuBefore,
+        statusField("VmHWM:") / 1024.0};
 }
 
 qint64 peakOfChild(pid_t pid)
@@ -114,11 +132,13 @@ Measure child(const QStringList &arguments)
     posix_spawn_file_actions_destroy(&actions);
     qint64 peak = 0;
     int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
+    rusage usage {};
+    while (wait4(pid, &status, WNOHANG, &usage) == 0) {
         peak = std::max(peak, peakOfChild(pid));
         usleep(2000);
     }
-    return {timer.nsecsElapsed() / 1e9, peak / 1024.0};
+    return {timer.nsecsElapsed() / 1e9, secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime),
+        peak / 1024.0};
 }
 
 // A status line of `cells` cells; the charger always sends all 16 cell pairs.
@@ -229,6 +249,7 @@ struct Step
     QString name;
     std::function<Measure()> run;
     std::vector<double> seconds;
+    std::vector<double> cpuSeconds;
     double peakMegabytes = 0;
 };
 
@@ -254,6 +275,11 @@ int main(int argc, char *argv[])
     const int rounds = option("--rounds", QString::number(DefaultRounds)).toInt();
     const QString tool = QFileInfo(option("--tool", defaultTool())).absoluteFilePath();
 
+    // --write FILE: only the recording, to look at a step under a profiler.
+    if (arguments.contains(QLatin1String("--write"))) {
+        writeRecording(option("--write", QString()), lines);
+        return 0;
+    }
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("recordings"));
     QDir().mkpath(folder);
@@ -308,21 +334,28 @@ int main(int argc, char *argv[])
         for (Step &step : steps) {
             const Measure measure = step.run();
             step.seconds.push_back(measure.seconds);
+            step.cpuSeconds.push_back(measure.cpuSeconds);
             step.peakMegabytes = std::max(step.peakMegabytes, measure.peakMegabytes);
         }
     }
     const double floor = median(steps.front().seconds);
-    out << QStringLiteral("%1 %2 %3 %4\n")
+    const double cpuFloor = median(steps.front().cpuSeconds);
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
                .arg(QStringLiteral("step"), -16)
-               .arg(QStringLiteral("median s"), 10)
+               .arg(QStringLiteral("wall s"), 8)
+               .arg(QStringLiteral("x floor"), 8)
+               .arg(QStringLiteral("cpu s"), 8)
                .arg(QStringLiteral("x floor"), 8)
                .arg(QStringLiteral("peak MB"), 8);
     for (const Step &step : steps) {
         const double seconds = median(step.seconds);
-        out << QStringLiteral("%1 %2 %3 %4\n")
+        const double cpuSeconds = median(step.cpuSeconds);
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
                    .arg(step.name, -16)
-                   .arg(seconds, 10, 'f', 3)
+                   .arg(seconds, 8, 'f', 3)
                    .arg(seconds / floor, 8, 'f', 2)
+                   .arg(cpuSeconds, 8, 'f', 3)
+                   .arg(cpuSeconds / cpuFloor, 8, 'f', 2)
                    .arg(step.peakMegabytes, 8, 'f', 1);
     }
     out << QStringLiteral("Longest process: lines %1-%2\n")

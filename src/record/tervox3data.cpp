@@ -9,8 +9,10 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
+#include <utility>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -65,7 +67,7 @@ int balancingCurrentFromCode(QChar code)
 
 // Balancing level of one cell from the first character of its field (0 for an empty
 // one): '0'..'9' are tens of percent, ':' is 100 %.
-int balanceFromCharacter(ushort c)
+constexpr int balanceFromCharacter(ushort c)
 {
     if (c == ':')
         return 100;
@@ -178,120 +180,186 @@ bool findCommas(const char *line, int size, int (&commas)[Separators])
 
 // The layout in which the charger sends every line: 158 bytes, the numbers zero-padded
 // to fixed widths, so each field starts at a fixed place.
-namespace StandardLayout {
+constexpr int StandardLength = 158;
+constexpr int FieldPlaces[7][2] = {{0, 12}, {13, 5}, {19, 5}, {25, 5}, {31, 3}, {35, 5}, {41, 5}};
+constexpr int FirstCell = 47; // the voltage of cell k at FirstCell + 7k, 4 digits, then
+constexpr int CellStep = 7;   // a comma and its balance character
+constexpr int CellDigits = 4;
 
-    constexpr int Length = 158;
-    constexpr int FieldPlaces[7][2]
-        = {{0, 12}, {13, 5}, {19, 5}, {25, 5}, {31, 3}, {35, 5}, {41, 5}};
-    constexpr int FirstCell = 47; // the voltage of cell k at FirstCell + 7k, 4 digits, then
-    constexpr int CellStep = 7;   // a comma and its balance character
-    constexpr int CellDigits = 4;
+// One bit for each byte of a line in that layout.
+struct LineBits
+{
+    quint64 words[3] = {};
 
-    struct CommaMask
+    constexpr void set(int at, int count = 1)
     {
-        quint64 words[3] = {};
-    };
-
-    constexpr CommaMask commaMask()
-    {
-        CommaMask mask;
-        const auto set = [&mask](int at) { mask.words[at / 64] |= quint64(1) << (at % 64); };
-        for (int field = 1; field < 7; ++field)
-            set(FieldPlaces[field][0] - 1);
-        for (int k = 0; k < Tervox3Data::MaxCells; ++k) {
-            set(FirstCell + CellStep * k - 1);
-            set(FirstCell + CellStep * k + CellDigits);
-        }
-        return mask;
+        for (int i = at; i < at + count; ++i)
+            words[i / 64] |= quint64(1) << (i % 64);
     }
+    bool operator==(const LineBits &other) const
+    {
+        return words[0] == other.words[0] && words[1] == other.words[1]
+            && words[2] == other.words[2];
+    }
+    // Every bit of `needed` is set here too.
+    bool covers(const LineBits &needed) const
+    {
+        return ((needed.words[0] & ~words[0]) | (needed.words[1] & ~words[1])
+                   | (needed.words[2] & ~words[2]))
+            == 0;
+    }
+};
 
-    constexpr CommaMask Commas = commaMask();
+constexpr LineBits standardCommas()
+{
+    LineBits bits;
+    for (int field = 1; field < 7; ++field)
+        bits.set(FieldPlaces[field][0] - 1);
+    for (int k = 0; k < Tervox3Data::MaxCells; ++k) {
+        bits.set(FirstCell + CellStep * k - 1);
+        bits.set(FirstCell + CellStep * k + CellDigits);
+    }
+    return bits;
+}
+
+constexpr LineBits StandardCommas = standardCommas();
+
+// The digits of the header: the cell count and the cell type code.
+constexpr LineBits headerDigits()
+{
+    LineBits bits;
+    bits.set(1, 2);
+    bits.set(4, 2);
+    return bits;
+}
+
+constexpr LineBits HeaderDigits = headerDigits();
+
+// The bytes that must be digits for a line whose first `cells` cells are converted:
+// the header's numbers, fields 1 to 6 and those cells' voltages.
+struct NeededDigits
+{
+    LineBits forCells[Tervox3Data::MaxCells + 1];
+};
+
+constexpr NeededDigits neededDigits()
+{
+    NeededDigits needed;
+    LineBits bits = HeaderDigits;
+    for (int field = 1; field < 7; ++field)
+        bits.set(FieldPlaces[field][0], FieldPlaces[field][1]);
+    needed.forCells[0] = bits;
+    for (int k = 0; k < Tervox3Data::MaxCells; ++k) {
+        bits.set(FirstCell + CellStep * k, CellDigits);
+        needed.forCells[k + 1] = bits;
+    }
+    return needed;
+}
+
+constexpr NeededDigits NeededDigitsOf = neededDigits();
+
+struct ScannedLine
+{
+    LineBits commas;
+    LineBits digits;
+};
 
 #ifdef __SSE2__
-    quint64 commasOf16(const char *bytes)
-    {
-        __m128i block;
-        std::memcpy(&block, bytes, sizeof block);
-        return quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(',')))));
-    }
+// The commas and the digits among 16 bytes, a bit for each.
+void scan16(const char *bytes, quint64 &commas, quint64 &digits)
+{
+    __m128i block;
+    std::memcpy(&block, bytes, sizeof block);
+    const __m128i fromZero = _mm_sub_epi8(block, _mm_set1_epi8('0'));
+    const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(fromZero, _mm_set1_epi8(9)), fromZero);
+    commas = quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(',')))));
+    digits = quint64(unsigned(_mm_movemask_epi8(isDigit)));
+}
 #endif
 
-    // Whether the commas of a line of Length bytes stand exactly where the layout has
-    // them, and nowhere else: then its fields are those the layout gives.
-    bool hasItsCommas(const char *line)
-    {
-        CommaMask found;
 #ifdef __SSE2__
-        for (int block = 0; block < 9; ++block)
-            found.words[block / 4] |= commasOf16(line + 16 * block) << (16 * (block % 4));
-        // The last 14 bytes, read as the 16 that end the line.
-        found.words[2] |= commasOf16(line + Length - 16) >> 2 << 16;
+// The bytes from `Offset` on; the last block, which would pass the end of the line, is
+// read as the 16 bytes that end it, and the bytes read twice are dropped.
+template<int Offset> void scanBlock(const char *line, ScannedLine &scanned)
+{
+    constexpr int start = std::min(Offset, StandardLength - 16);
+    constexpr int dropped = Offset - start;
+    quint64 commas = 0;
+    quint64 digits = 0;
+    scan16(line + start, commas, digits);
+    scanned.commas.words[Offset / 64] |= commas >> dropped << (Offset % 64);
+    scanned.digits.words[Offset / 64] |= digits >> dropped << (Offset % 64);
+}
+
+template<int... Offsets>
+void scanBlocks(const char *line, ScannedLine &scanned, std::integer_sequence<int, Offsets...>)
+{
+    (scanBlock<Offsets * 16>(line, scanned), ...);
+}
+#endif
+
+ScannedLine scanStandardLine(const char *line)
+{
+    ScannedLine scanned;
+#ifdef __SSE2__
+    scanBlocks(line, scanned, std::make_integer_sequence<int, (StandardLength + 15) / 16>());
 #else
-        for (int at = 0; at < Length; ++at)
-            found.words[at / 64] |= quint64(line[at] == ',') << (at % 64);
+    for (int at = 0; at < StandardLength; ++at) {
+        const uchar c = uchar(line[at]);
+        scanned.commas.words[at / 64] |= quint64(c == ',') << (at % 64);
+        scanned.digits.words[at / 64] |= quint64(c >= '0' && c <= '9') << (at % 64);
+    }
 #endif
-        return found.words[0] == Commas.words[0] && found.words[1] == Commas.words[1]
-            && found.words[2] == Commas.words[2];
-    }
+    return scanned;
+}
 
-    // A fixed-width decimal number; `bad` collects any byte that is not a digit.
-    template<int Width> qint32 digits(const char *at, unsigned &bad)
-    {
-        qint32 value = 0;
-        for (int i = 0; i < Width; ++i) {
-            const unsigned digit = uchar(at[i]) - unsigned('0');
-            bad |= unsigned(digit > 9);
-            value = value * 10 + qint32(digit);
-        }
-        return value;
-    }
+// Numbers whose bytes are known to be digits, all digits at once in one word (the
+// first byte is its lowest), added up pairwise: 2, then 4, then 8 digits.
+constexpr quint64 Zeros = 0x3030303030303030;
 
-    // The same for the wider fields, all digits of a number at once in one word (the
-    // first byte is its lowest). A byte is a digit when its high half is 3 and adding 6
-    // keeps it so; a byte that carries into the next one fails the first test.
-    constexpr quint64 Zeros = 0x3030303030303030;
-    constexpr quint64 HighHalves = 0xF0F0F0F0F0F0F0F0;
+qint32 valueOfEight(quint64 word)
+{
+    quint64 x = word - Zeros;
+    x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FF;
+    x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFF;
+    x = (x * 10000 + (x >> 32)) & 0xFFFFFFFF;
+    return qint32(x);
+}
 
-    bool allDigits(quint64 word)
-    {
-        return (word & HighHalves) == Zeros && ((word + 0x0606060606060606) & HighHalves) == Zeros;
-    }
+// A number of 3 to 7 digits; 8 bytes from its start must lie in the line. The bytes
+// after it are pushed out and zeros go before it.
+template<int Width> qint32 wideNumber(const char *at)
+{
+    static_assert(Width >= 3 && Width < 8, "a word holds 8 bytes");
+    return valueOfEight(qFromLittleEndian<quint64>(at) << (8 * (8 - Width)) | Zeros >> (8 * Width));
+}
 
-    // Eight digits, one in each byte, added up pairwise: 2, then 4, then 8 digits.
-    qint32 valueOfEight(quint64 word)
-    {
-        quint64 x = word - Zeros;
-        x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FF;
-        x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFF;
-        x = (x * 10000 + (x >> 32)) & 0xFFFFFFFF;
-        return qint32(x);
-    }
+// A cell's 4 digits in a 32-bit word: the last cell ends too near the end of the line
+// for a 64-bit read.
+qint32 cellNumber(const char *at)
+{
+    static_assert(CellDigits == 4, "a 32-bit word holds the 4 digits");
+    quint32 x = qFromLittleEndian<quint32>(at) - quint32(Zeros);
+    x = (x * 10 + (x >> 8)) & 0x00FF00FF;
+    x = (x * 100 + (x >> 16)) & 0xFFFF;
+    return qint32(x);
+}
 
-    // A number of 3 to 7 digits; 8 bytes from its start must lie in the line. The bytes
-    // after it are pushed out and zeros go before it.
-    template<int Width> qint32 wideDigits(const char *at, unsigned &bad)
-    {
-        static_assert(Width >= 3 && Width < 8, "a word holds 8 bytes");
-        constexpr int Pad = 8 - Width;
-        const quint64 word = qFromLittleEndian<quint64>(at) << (8 * Pad) | Zeros >> (8 * Width);
-        bad |= unsigned(!allDigits(word));
-        return valueOfEight(word);
-    }
+// The balancing level of every byte, looked up rather than decided.
+constexpr auto balanceOfBytes()
+{
+    std::array<qint8, 256> levels {};
+    for (int c = 0; c < 256; ++c)
+        levels[size_t(c)] = qint8(balanceFromCharacter(ushort(c)));
+    return levels;
+}
 
-    // A cell's 4 digits in a 32-bit word, as wideDigits() does: the last cell ends too
-    // near the end of the line for a 64-bit read.
-    qint32 cellDigits(const char *at, unsigned &bad)
-    {
-        static_assert(CellDigits == 4, "a 32-bit word holds the 4 digits");
-        const quint32 word = qFromLittleEndian<quint32>(at);
-        bad |= unsigned(!allDigits(word | (Zeros << 32)));
-        quint32 x = word - quint32(Zeros);
-        x = (x * 10 + (x >> 8)) & 0x00FF00FF;
-        x = (x * 100 + (x >> 16)) & 0xFFFF;
-        return qint32(x);
-    }
+constexpr std::array<qint8, 256> BalanceOfByte = balanceOfBytes();
 
-} // namespace StandardLayout
+qint32 twoDigits(const char *at)
+{
+    return (at[0] - '0') * 10 + (at[1] - '0');
+}
 
 } // namespace
 
@@ -336,7 +404,7 @@ bool Tervox3Data::parse(QString line)
 
 bool Tervox3Data::parse(QLatin1String line)
 {
-    if (line.size() == StandardLayout::Length && parseStandardLayout(line.data()))
+    if (line.size() == StandardLength && parseStandardLayout(line.data()))
         return true;
     switch (parseBytes(line.data(), line.size())) {
     case Outcome::Parsed: return true;
@@ -349,32 +417,22 @@ bool Tervox3Data::parse(QLatin1String line)
 }
 
 // A line in the charger's own layout whose every field that the parse converts holds
-// only digits, and whose mode and cell type are known: it parses, and all its fields
-// are written at the end, as a parse that succeeds leaves them. Anything else is left
-// to parseBytes(), with nothing written.
+// only digits, and whose mode and cell type are known: it parses, and is checked whole
+// before a field is written. Anything else is left to parseBytes(), with nothing
+// written.
 bool Tervox3Data::parseStandardLayout(const char *line)
 {
-    using namespace StandardLayout;
-    if (line[0] != '#' || !hasItsCommas(line))
+    if (line[0] != '#')
         return false;
-    unsigned bad = 0;
-    const qint32 count = digits<2>(line + 1, bad);
-    const qint32 typeCode = digits<2>(line + 4, bad);
+    const ScannedLine scanned = scanStandardLine(line);
+    if (!(scanned.commas == StandardCommas) || !scanned.digits.covers(HeaderDigits))
+        return false;
+    const qint32 count = twoDigits(line + 1);
+    const qint32 typeCode = twoDigits(line + 4);
     const char modeLetter = line[3];
-    if (bad || typeCode > LiHV || (modeLetter != 'C' && modeLetter != 'D' && modeLetter != 'B'))
-        return false;
-    qint32 numbers[6];
-    numbers[0] = wideDigits<5>(line + FieldPlaces[1][0], bad);
-    numbers[1] = wideDigits<5>(line + FieldPlaces[2][0], bad);
-    numbers[2] = wideDigits<5>(line + FieldPlaces[3][0], bad);
-    numbers[3] = wideDigits<3>(line + FieldPlaces[4][0], bad);
-    numbers[4] = wideDigits<5>(line + FieldPlaces[5][0], bad);
-    numbers[5] = wideDigits<5>(line + FieldPlaces[6][0], bad);
     const int cells = std::min(count + 1, int(MaxCells));
-    qint32 voltages[MaxCells];
-    for (int k = 0; k < cells; ++k)
-        voltages[k] = cellDigits(line + FirstCell + CellStep * k, bad);
-    if (bad)
+    if (typeCode > LiHV || (modeLetter != 'C' && modeLetter != 'D' && modeLetter != 'B')
+        || !scanned.digits.covers(NeededDigitsOf.forCells[cells]))
         return false;
 
     cellCount = count;
@@ -386,22 +444,38 @@ bool Tervox3Data::parseStandardLayout(const char *line)
     flag4 = line[9];
     flag5 = line[10];
     ballansingCurrent = balancingCurrentFromCode(QLatin1Char(line[11]));
-    time = numbers[0];
+    time = wideNumber<5>(line + FieldPlaces[1][0]);
     hour = time / 3600;
     minute = (time % 3600) / 60;
     second = (time % 3600) % 60;
-    voltage = numbers[1];
-    current = numbers[2];
-    temperature = numbers[3];
-    energy = flag2 == '1' ? numbers[4] * 10 : numbers[4];
-    internalResistance = numbers[5];
+    voltage = wideNumber<5>(line + FieldPlaces[2][0]);
+    current = wideNumber<5>(line + FieldPlaces[3][0]);
+    temperature = wideNumber<3>(line + FieldPlaces[4][0]);
+    const qint32 charge = wideNumber<5>(line + FieldPlaces[5][0]);
+    energy = flag2 == '1' ? charge * 10 : charge;
+    internalResistance = wideNumber<5>(line + FieldPlaces[6][0]);
+    // The cell summary of summariseCells(), gathered while the cells are read.
+    const int summarised = std::max(1, std::min(count, int(MaxCells)));
+    qint32 lowest = INT_MAX;
+    qint32 highest = INT_MIN;
+    qint32 fullest = INT_MIN;
     for (int k = 0; k < cells; ++k) {
-        cellVoltage[k] = voltages[k];
-        cellBalance[k]
-            = balanceFromCharacter(uchar(line[FirstCell + CellStep * k + CellDigits + 1]));
+        const char *cell = line + FirstCell + CellStep * k;
+        const qint32 volts = cellNumber(cell);
+        const qint32 balance = BalanceOfByte[uchar(cell[CellDigits + 1])];
+        cellVoltage[k] = volts;
+        cellBalance[k] = balance;
+        if (k < summarised) {
+            lowest = std::min(lowest, volts);
+            highest = std::max(highest, volts);
+            fullest = std::max(fullest, balance);
+        }
     }
-    if (flag5 == 'B')
-        summariseCells();
+    if (flag5 == 'B') {
+        minCellVoltage = lowest;
+        maxCellVoltage = highest;
+        maxCellBalance = fullest;
+    }
     return true;
 }
 

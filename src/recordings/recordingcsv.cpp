@@ -38,9 +38,44 @@ const QByteArray &cellTypeText(int cellType)
 // of at most 11 characters, their commas and the line end.
 constexpr int MaxRowLength = 1024;
 
+// "00" to "99": the numbers of a row are written two digits at a time.
+constexpr auto digitPairs()
+{
+    std::array<char, 200> pairs {};
+    for (int n = 0; n < 100; ++n) {
+        pairs[size_t(2 * n)] = char('0' + n / 10);
+        pairs[size_t(2 * n + 1)] = char('0' + n % 10);
+    }
+    return pairs;
+}
+
+constexpr std::array<char, 200> DigitPairs = digitPairs();
+
+char *putPair(char *at, unsigned n)
+{
+    std::memcpy(at, DigitPairs.data() + 2 * n, 2);
+    return at + 2;
+}
+
+// Most numbers of a row have at most five digits: written without a division loop.
 char *putNumber(char *at, qint32 value)
 {
-    return std::to_chars(at, at + 11, value).ptr;
+    const auto n = unsigned(value);
+    if (value < 0 || n >= 100000)
+        return std::to_chars(at, at + 11, value).ptr;
+    if (n < 10) {
+        *at = char('0' + n);
+        return at + 1;
+    }
+    if (n < 100)
+        return putPair(at, n);
+    if (n < 1000) {
+        *at = char('0' + n / 100);
+        return putPair(at + 1, n % 100);
+    }
+    if (n >= 10000)
+        *at++ = char('0' + n / 10000);
+    return putPair(putPair(at, n / 100 % 100), n % 100);
 }
 
 // Tenths as a decimal with one place: 236 -> "23.6", -5 -> "-0.5".

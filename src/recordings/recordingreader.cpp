@@ -25,7 +25,8 @@ RecordingReader::RecordingReader(QIODevice *device)
 
 bool RecordingReader::readLine()
 {
-    m_long.clear();
+    if (!m_long.isEmpty())
+        m_long.clear();
     m_truncated = false;
     bool started = false; // some byte of this line (or its line feed) has been seen
     for (;;) {
@@ -154,6 +155,13 @@ bool RecordingReader::fill()
 
 void RecordingReader::takeLine(const char *data, int size)
 {
+    // A status line ends in CR (of its CR LF) and starts with '#'.
+    if (size > 1 && data[size - 1] == '\r' && data[0] == '#' && !isSpaceByte(data[size - 2])) {
+        m_lineData = data;
+        m_lineSize = size - 1;
+        ++m_lineNumber;
+        return;
+    }
     while (size > 0 && isSpaceByte(*data)) {
         ++data;
         --size;

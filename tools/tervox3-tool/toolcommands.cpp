@@ -481,7 +481,7 @@ int ToolCommands::check(const QStringList &arguments)
     while (reader.readLine()) {
         const QString problem = reader.isTruncated()
             ? tr("line longer than %1 bytes").arg(RecordingReader::MaxLineLength)
-            : StatusLineCheck::firstProblem(reader.text());
+            : StatusLineCheck::firstProblem(reader.line());
         if (problem.isEmpty())
             continue;
         ++failing;
