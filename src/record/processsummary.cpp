@@ -92,9 +92,14 @@ void ProcessSummary::addCells(const Tervox3Data &data)
     const int cells = std::min(data.cellCount, int(Tervox3Data::MaxCells));
     if (cells < 1)
         return;
-    const auto *first = data.cellVoltage;
-    const auto range = std::minmax_element(first, first + cells);
-    m_lowestCell = *range.first;
-    m_highestCell = *range.second;
+    // Without a branch per cell: a summary adds millions of lines.
+    qint32 lowest = data.cellVoltage[0];
+    qint32 highest = lowest;
+    for (int k = 1; k < cells; ++k) {
+        lowest = std::min(lowest, data.cellVoltage[k]);
+        highest = std::max(highest, data.cellVoltage[k]);
+    }
+    m_lowestCell = lowest;
+    m_highestCell = highest;
     m_hasCells = true;
 }

@@ -16,21 +16,43 @@ namespace {
 constexpr int FlushSize = 256 * 1024; // bytes of rows collected before a write
 constexpr int SpoolChunk = 64 * 1024; // bytes copied from a pipe at a time
 
-const QByteArray modeNames[] = {QByteArrayLiteral("Charge"), QByteArrayLiteral("Discharge"),
-    QByteArrayLiteral("Balancing"), QByteArrayLiteral("None")};
-
-// The cell type names once as bytes, so that a row needs no conversion.
-const QByteArray &cellTypeText(int cellType)
+// A name of a row padded to a fixed size, so that it is written with one copy of
+// that size rather than a call for its length.
+struct Name
 {
-    static const auto names = [] {
-        std::array<QByteArray, Tervox3Data::CellTypeNone + 1> table;
-        for (int type = 0; type < int(table.size()); ++type)
-            table[size_t(type)] = Tervox3Data::cellTypeName(type).toLatin1();
-        return table;
-    }();
-    const int index
-        = cellType >= 0 && cellType < int(names.size()) ? cellType : Tervox3Data::CellTypeNone;
-    return names[size_t(index)];
+    char text[12] = {};
+    int size = 0;
+};
+
+Name nameOf(const QString &text)
+{
+    const QByteArray bytes = text.toLatin1();
+    Name name;
+    name.size = std::min(bytes.size(), int(sizeof name.text));
+    std::memcpy(name.text, bytes.constData(), size_t(name.size));
+    return name;
+}
+
+// The mode and cell type names once, so that a row needs no conversion.
+struct Names
+{
+    Names()
+    {
+        const char *const modes[] = {"Charge", "Discharge", "Balancing", "None"};
+        for (int mode = 0; mode <= Tervox3Data::ModeNone; ++mode)
+            modeNames[mode] = nameOf(QLatin1String(modes[mode]));
+        for (int type = 0; type <= Tervox3Data::CellTypeNone; ++type)
+            cellTypeNames[type] = nameOf(Tervox3Data::cellTypeName(type));
+    }
+
+    Name modeNames[Tervox3Data::ModeNone + 1];
+    Name cellTypeNames[Tervox3Data::CellTypeNone + 1];
+};
+
+const Names &names()
+{
+    static const Names names;
+    return names;
 }
 
 // A row is written into a buffer on the stack with a cursor and appended once: one
@@ -51,14 +73,15 @@ constexpr auto digitPairs()
 
 constexpr std::array<char, 200> DigitPairs = digitPairs();
 
-char *putPair(char *at, unsigned n)
+Q_ALWAYS_INLINE char *putPair(char *at, unsigned n)
 {
     std::memcpy(at, DigitPairs.data() + 2 * n, 2);
     return at + 2;
 }
 
-// Most numbers of a row have at most five digits: written without a division loop.
-char *putNumber(char *at, qint32 value)
+// Most numbers of a row have at most five digits: written without a division loop,
+// and in place rather than called, as a row has up to 45 of them.
+Q_ALWAYS_INLINE char *putNumber(char *at, qint32 value)
 {
     const auto n = unsigned(value);
     if (value < 0 || n >= 100000)
@@ -91,10 +114,10 @@ char *putTenths(char *at, qint32 tenths)
     return at;
 }
 
-char *putText(char *at, const QByteArray &text)
+char *putName(char *at, const Name &name)
 {
-    std::memcpy(at, text.constData(), size_t(text.size()));
-    return at + text.size();
+    std::memcpy(at, name.text, sizeof name.text);
+    return at + name.size;
 }
 
 // A flag is one Latin-1 character, written as UTF-8; quoted when it is a separator,
@@ -102,6 +125,10 @@ char *putText(char *at, const QByteArray &text)
 char *putFlag(char *at, char flag)
 {
     const uchar c = uchar(flag);
+    if (c > ' ' && c < 0x7f && c != ',' && c != '"') {
+        *at++ = char(c);
+        return at;
+    }
     if (c == 0)
         return at;
     const bool quote = c == ',' || c == '"' || c == '\r' || c == '\n';
@@ -255,13 +282,15 @@ QByteArray RecordingCsv::header(int cellColumns)
 
 void RecordingCsv::appendRow(QByteArray &out, const Tervox3Data &data, int cellColumns)
 {
+    const Names &known = names();
     char row[MaxRowLength];
     char *at = putNumber(row, data.time);
     *at++ = ',';
     if (data.mode >= Tervox3Data::Charge && data.mode <= Tervox3Data::ModeNone)
-        at = putText(at, modeNames[data.mode]);
+        at = putName(at, known.modeNames[data.mode]);
     *at++ = ',';
-    at = putText(at, cellTypeText(data.cellType));
+    const bool knownType = data.cellType >= 0 && data.cellType <= Tervox3Data::CellTypeNone;
+    at = putName(at, known.cellTypeNames[knownType ? data.cellType : Tervox3Data::CellTypeNone]);
     *at++ = ',';
     at = putNumber(at, data.cellCount);
     *at++ = ',';
