@@ -13,10 +13,17 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
 namespace {
 
-constexpr int FolderSize = 400; // recordings of the large folder
-constexpr int LiveLines = 40;   // lines the charger sends meanwhile
+// Recordings of the large folder: enough that the index is still reading them when the
+// live lines have been taken in. They are hard links to one file, so the folder costs
+// the disk one recording however many it holds.
+constexpr int FolderSize = 4000;
+constexpr int LiveLines = 40; // lines the charger sends meanwhile
 
 QByteArray wire(const QStringList &lines)
 {
@@ -83,10 +90,13 @@ void TestRecordingsIntake::initTestCase()
     const QStringList lines = RecordingFolder::realisticCharge(1000, 4, 3);
     const QString first
         = RecordingFolder::write(folder, QStringLiteral("2025-01-01_00-00-00_C04-7.acp"), lines);
-    for (int i = 1; i < FolderSize; ++i)
-        QVERIFY(QFile::copy(first,
-            QDir(folder).filePath(
-                QStringLiteral("2025-01-01_00-%1_C04-7.acp").arg(i, 5, 10, QLatin1Char('0')))));
+    const QByteArray target = QFile::encodeName(first);
+    for (int i = 1; i < FolderSize; ++i) {
+        const QString name = QDir(folder).filePath(
+            QStringLiteral("2025-01-01_00-%1_C04-7.acp").arg(i, 5, 10, QLatin1Char('0')));
+        QVERIFY2(::link(target.constData(), QFile::encodeName(name).constData()) == 0,
+            std::strerror(errno));
+    }
 }
 
 void TestRecordingsIntake::intakeKeepsUpWhileIndexing()
