@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QStringView>
 #include <QVarLengthArray>
+#include <QtAlgorithms>
 #include <QtEndian>
 
 #include <algorithm>
@@ -151,10 +152,10 @@ constexpr int Separators = Tervox3Data::FieldCount - 1;
 
 // Where each field of the line ends: the positions of its commas, found 16 bytes at a
 // time. False when the line has another number of fields than a status line.
-bool findCommas(const char *line, int size, int (&commas)[Separators])
+bool findCommas(const char *line, qsizetype size, qsizetype (&commas)[Separators])
 {
     int count = 0;
-    int at = 0;
+    qsizetype at = 0;
 #ifdef __SSE2__
     const __m128i comma = _mm_set1_epi8(',');
     for (; at + 16 <= size; at += 16) {
@@ -164,7 +165,7 @@ bool findCommas(const char *line, int size, int (&commas)[Separators])
         for (; mask != 0; mask &= mask - 1) {
             if (count == Separators)
                 return false;
-            commas[count++] = at + __builtin_ctz(mask);
+            commas[count++] = at + qCountTrailingZeroBits(mask);
         }
     }
 #endif
@@ -480,11 +481,11 @@ bool Tervox3Data::parseStandardLayout(const char *line)
 }
 
 // The steps of parseFields() on bytes, in the same order and with the same writes.
-Tervox3Data::Outcome Tervox3Data::parseBytes(const char *line, int size)
+Tervox3Data::Outcome Tervox3Data::parseBytes(const char *line, qsizetype size)
 {
     if (size == 0 || line[0] != '#')
         return Outcome::Failed;
-    int commas[Separators];
+    qsizetype commas[Separators];
     if (!findCommas(line, size, commas) || commas[0] != HeaderLength)
         return Outcome::Failed;
     const auto begin = [&](int field) { return line + (field == 0 ? 0 : commas[field - 1] + 1); };

@@ -87,7 +87,7 @@ private:
     bool parseFields(const QString &line);
     enum class Outcome { Parsed, Failed, Unsure };
     bool parseStandardLayout(const char *line);
-    Outcome parseBytes(const char *line, int size);
+    Outcome parseBytes(const char *line, qsizetype size);
     void summariseCells();
 };
 

@@ -28,7 +28,7 @@ Name nameOf(const QString &text)
 {
     const QByteArray bytes = text.toLatin1();
     Name name;
-    name.size = std::min(bytes.size(), int(sizeof name.text));
+    name.size = std::min(int(bytes.size()), int(sizeof name.text));
     std::memcpy(name.text, bytes.constData(), size_t(name.size));
     return name;
 }
