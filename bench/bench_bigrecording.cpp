@@ -11,6 +11,7 @@
 #include "recordingindex.h"
 #include "recordingreplay.h"
 #include "recordingswindow.h"
+#include "residentmemory.h"
 #include "testsupport.h"
 
 #include <qcustomplot.h>
@@ -33,31 +34,6 @@ constexpr int TickMs = 10; // the probe of the event loop's responsiveness
 
 // The charger's clock counts to 99999 s, so a longer process repeats its seconds.
 constexpr int LastSecond = 99999;
-
-qint64 statusField(const char *name)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(name))
-            return line.mid(int(qstrlen(name))).trimmed().split(' ').first().toLongLong();
-    }
-    return 0;
-}
-
-// Starts a new peak: the kernel sets the high-water mark back to the current size.
-void resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
-double peakMegabytes()
-{
-    return statusField("VmHWM:") / 1024.0;
-}
 
 // One charge of four cells: the voltage rises, the current falls, and the time runs
 // from 0 to LastSecond over all lines; the last line holds the end marker.
@@ -104,10 +80,11 @@ int main(int argc, char *argv[])
                .arg(bytes / 1e6, 0, 'f', 0)
                .arg(timer.nsecsElapsed() / 1e9, 0, 'f', 1);
     out << QStringLiteral("Resident before reading: %1 MB\n")
-               .arg(statusField("VmRSS:") / 1024.0, 0, 'f', 1);
+               .arg(
+                   ResidentMemory::kilobytes(QStringLiteral("self"), "VmRSS:") / 1024.0, 0, 'f', 1);
     out.flush();
 
-    resetPeak();
+    ResidentMemory::resetPeak();
     timer.restart();
     {
         RecordingIndex index(database);
@@ -116,7 +93,7 @@ int main(int argc, char *argv[])
         const QVector<ProcessEntry> entries = index.entries();
         out << QStringLiteral("Index: %1 s, peak %2 MB (%3 process(es), %4 s long)\n")
                    .arg(timer.nsecsElapsed() / 1e9, 0, 'f', 1)
-                   .arg(peakMegabytes(), 0, 'f', 1)
+                   .arg(ResidentMemory::peakMegabytes(), 0, 'f', 1)
                    .arg(entries.size())
                    .arg(entries.isEmpty() ? 0 : entries.first().durationSeconds);
     }
@@ -127,7 +104,7 @@ int main(int argc, char *argv[])
     QSignalSpy listed(&window, &RecordingsWindow::listUpdated);
     if (listed.isEmpty())
         listed.wait(600000);
-    resetPeak();
+    ResidentMemory::resetPeak();
     QElapsedTimer sinceTick;
     qint64 longestWaitMs = 0;
     QTimer probe;
@@ -151,13 +128,13 @@ int main(int argc, char *argv[])
     out << QStringLiteral("Chart: %1 s, peak %2 MB, %3 points a curve; the window's event loop "
                           "waited at most %4 ms (ticks every %5 ms)\n")
                .arg(timer.nsecsElapsed() / 1e9, 0, 'f', 1)
-               .arg(peakMegabytes(), 0, 'f', 1)
+               .arg(ResidentMemory::peakMegabytes(), 0, 'f', 1)
                .arg(points)
                .arg(longestWaitMs)
                .arg(TickMs);
     out.flush();
 
-    resetPeak();
+    ResidentMemory::resetPeak();
     timer.restart();
     QFile discard(QStringLiteral("/dev/null"));
     discard.open(QIODevice::WriteOnly);
@@ -166,10 +143,10 @@ int main(int argc, char *argv[])
     out << QStringLiteral("CSV export of the process: %1 rows in %2 s, peak %3 MB\n")
                .arg(csv.rows)
                .arg(timer.nsecsElapsed() / 1e9, 0, 'f', 1)
-               .arg(peakMegabytes(), 0, 'f', 1);
+               .arg(ResidentMemory::peakMegabytes(), 0, 'f', 1);
     out.flush();
 
-    resetPeak();
+    ResidentMemory::resetPeak();
     timer.restart();
     RecordingReplay replay;
     int played = 0;
@@ -183,6 +160,6 @@ int main(int argc, char *argv[])
                .arg(loaded ? QStringLiteral("loaded") : replay.errorString())
                .arg(loadSeconds, 0, 'f', 3)
                .arg(timer.nsecsElapsed() / 1e9, 0, 'f', 1)
-               .arg(peakMegabytes(), 0, 'f', 1);
+               .arg(ResidentMemory::peakMegabytes(), 0, 'f', 1);
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "recordedprocess.h"
 #include "recordingindex.h"
 #include "recordingreader.h"
+#include "residentmemory.h"
 #include "tervox3data.h"
 #include "testsupport.h"
 
@@ -65,47 +66,15 @@ double secondsOf(const timeval &time)
     return double(time.tv_sec) + time.tv_usec / 1e6;
 }
 
-qint64 statusField(const char *name)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(name))
-            return line.mid(int(qstrlen(name))).trimmed().split(' ').first().toLongLong();
-    }
-    return 0;
-}
-
-// The kernel sets the high-water mark of resident memory back to the current size.
-void resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
 Measure inProcess(const std::function<void()> &step)
 {
-    resetPeak();
+    ResidentMemory::resetPeak();
     QElapsedTimer timer;
     timer.start();
     const double cpuBefore = processCpuSeconds();
     step();
     return {timer.nsecsElapsed() / 1e9, processCpuSeconds() - cpuBefore,
-        statusField("VmHWM:") / 1024.0};
-}
-
-qint64 peakOfChild(pid_t pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
+        ResidentMemory::peakMegabytes()};
 }
 
 // Runs a program with its output to /dev/null. Its peak resident memory is read from
@@ -134,7 +103,7 @@ Measure child(const QStringList &arguments)
     int status = 0;
     rusage usage {};
     while (wait4(pid, &status, WNOHANG, &usage) == 0) {
-        peak = std::max(peak, peakOfChild(pid));
+        peak = std::max(peak, ResidentMemory::kilobytes(QString::number(pid), "VmHWM:"));
         usleep(2000);
     }
     return {timer.nsecsElapsed() / 1e9, secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime),

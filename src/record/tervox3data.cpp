@@ -439,16 +439,9 @@ bool Tervox3Data::parseStandardLayout(const char *line)
     cellCount = count;
     mode = modeLetter == 'C' ? Charge : modeLetter == 'D' ? Discharge : Balancing;
     cellType = static_cast<CellType>(typeCode);
-    flag1 = line[6];
-    flag2 = line[7];
-    flag3 = line[8];
-    flag4 = line[9];
-    flag5 = line[10];
-    ballansingCurrent = balancingCurrentFromCode(QLatin1Char(line[11]));
+    setFlags(line);
     time = wideNumber<5>(line + FieldPlaces[1][0]);
-    hour = time / 3600;
-    minute = (time % 3600) / 60;
-    second = (time % 3600) % 60;
+    splitTime();
     voltage = wideNumber<5>(line + FieldPlaces[2][0]);
     current = wideNumber<5>(line + FieldPlaces[3][0]);
     temperature = wideNumber<3>(line + FieldPlaces[4][0]);
@@ -516,19 +509,12 @@ Tervox3Data::Outcome Tervox3Data::parseBytes(const char *line, qsizetype size)
     }
     cellType = static_cast<CellType>(typeCode);
 
-    flag1 = header[6];
-    flag2 = header[7];
-    flag3 = header[8];
-    flag4 = header[9];
-    flag5 = header[10];
-    ballansingCurrent = balancingCurrentFromCode(QLatin1Char(header[11]));
+    setFlags(header);
 
     number = convert(1, time);
     if (number != Number::Converted)
         return isUnsure(number) ? Outcome::Unsure : Outcome::Failed;
-    hour = time / 3600;
-    minute = (time % 3600) / 60;
-    second = (time % 3600) % 60;
+    splitTime();
 
     qint32 *const values[] = {&voltage, &current, &temperature, &energy, &internalResistance};
     for (int field = 2; field <= 6; ++field) {
@@ -588,9 +574,7 @@ bool Tervox3Data::parseFields(const QString &line)
 
     if (!convertInto(fields.at(1), time))
         return false;
-    hour = time / 3600;
-    minute = (time % 3600) / 60;
-    second = (time % 3600) % 60;
+    splitTime();
 
     if (!convertInto(fields.at(2), voltage) || !convertInto(fields.at(3), current)
         || !convertInto(fields.at(4), temperature) || !convertInto(fields.at(5), energy))
@@ -612,6 +596,25 @@ bool Tervox3Data::parseFields(const QString &line)
     if (flag5 == 'B')
         summariseCells();
     return true;
+}
+
+// Header positions 6 to 11 of a line read as bytes: the five flags and the balancing
+// current's code.
+void Tervox3Data::setFlags(const char *header)
+{
+    flag1 = header[6];
+    flag2 = header[7];
+    flag3 = header[8];
+    flag4 = header[9];
+    flag5 = header[10];
+    ballansingCurrent = balancingCurrentFromCode(QLatin1Char(header[11]));
+}
+
+void Tervox3Data::splitTime()
+{
+    hour = time / 3600;
+    minute = (time % 3600) / 60;
+    second = (time % 3600) % 60;
 }
 
 void Tervox3Data::summariseCells()

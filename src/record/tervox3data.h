@@ -88,6 +88,8 @@ private:
     enum class Outcome { Parsed, Failed, Unsure };
     bool parseStandardLayout(const char *line);
     Outcome parseBytes(const char *line, qsizetype size);
+    void setFlags(const char *header);
+    void splitTime();
     void summariseCells();
 };
 
