@@ -97,10 +97,15 @@ void TestMqttClient::retainedStatusStateAndDiscovery()
     QCOMPARE(state.value("pack_voltage").toDouble(), 13.941);
     QCOMPARE(state.value("process").toString(), QStringLiteral("running"));
     for (const auto &config : HomeAssistantDiscovery::configs(QStringLiteral("bench"))) {
+        // A removal leaves nothing retained.
+        if (config.payload.isEmpty())
+            continue;
         QTRY_VERIFY2_WITH_TIMEOUT(
             !late.on(config.topic).isEmpty(), qPrintable(config.topic), brokerWait);
         QCOMPARE(jsonOf(late.latest(config.topic)), config.payload);
     }
+    // Remote stop is not allowed: no button.
+    QVERIFY(late.on("homeassistant/button/tervox3_bench/stop/config").isEmpty());
 }
 
 void TestMqttClient::eventsAreNotRetained()

@@ -4,6 +4,7 @@
 #include "mosquittolibrary.h"
 
 #include <QSocketNotifier>
+#include <QThread>
 #include <QtDebug>
 
 #include <algorithm>
@@ -17,14 +18,30 @@ const char systemCaFolder[] = "/etc/ssl/certs";
 
 } // namespace
 
+struct MqttClient::Handle
+{
+    Handle(const MosquittoApi *api, MqttClient *client)
+        : api(api)
+        // A random client id: two recorders on one broker never push each other out.
+        , mosq(api->create(nullptr, true, client))
+    {
+    }
+    ~Handle() { api->destroy(mosq); }
+    Handle(const Handle &) = delete;
+    Handle &operator=(const Handle &) = delete;
+
+    const MosquittoApi *api;
+    mosquitto *mosq;
+};
+
 MqttClient::MqttClient(QObject *parent)
     : QObject(parent)
     , m_api(MosquittoLibrary::api())
 {
     if (!m_api)
         return;
-    // A random client id: two recorders on one broker never push each other out.
-    m_mosq = m_api->create(nullptr, true, this);
+    m_handle = std::make_shared<Handle>(m_api, this);
+    m_mosq = m_handle->mosq;
     m_api->connectCallbackSet(m_mosq, &MqttClient::onConnect);
     m_api->disconnectCallbackSet(m_mosq, &MqttClient::onDisconnect);
     m_api->messageCallbackSet(m_mosq, &MqttClient::onMessage);
@@ -39,8 +56,6 @@ MqttClient::MqttClient(QObject *parent)
 MqttClient::~MqttClient()
 {
     forgetSocket();
-    if (m_api)
-        m_api->destroy(m_mosq);
 }
 
 void MqttClient::setBroker(const MqttBroker &broker)
@@ -65,7 +80,7 @@ void MqttClient::connectToBroker()
     }
     m_wanted = true;
     m_reconnectDelay = FirstReconnectDelaySeconds;
-    if (m_socket < 0)
+    if (m_socket < 0 && !m_connecting)
         attemptConnection();
 }
 
@@ -96,7 +111,7 @@ void MqttClient::subscribe(const QString &topic, int qos)
 
 void MqttClient::attemptConnection()
 {
-    if (!m_wanted)
+    if (!m_wanted || m_connecting)
         return;
     m_refusal.clear();
     m_lastLibraryError.clear();
@@ -106,14 +121,34 @@ void MqttClient::attemptConnection()
         scheduleReconnect();
         return;
     }
-    const int result = m_api->connectAsync(
-        m_mosq, m_broker.host.toUtf8().constData(), m_broker.port, KeepAliveSeconds);
+    m_connecting = true;
+    // The thread holds the client's library handle: should the client go first, the
+    // handle goes when the thread ends, and the result goes nowhere.
+    const std::shared_ptr<Handle> handle = m_handle;
+    const QByteArray host = m_broker.host.toUtf8();
+    const int port = m_broker.port;
+    auto outcome = std::make_shared<QPair<int, int>>();
+    QThread *connecting = QThread::create([handle, host, port, outcome] {
+        outcome->first
+            = handle->api->connectAsync(handle->mosq, host.constData(), port, KeepAliveSeconds);
+        outcome->second = errno;
+    });
+    connect(connecting, &QThread::finished, this,
+        [this, outcome] { connectionBegun(outcome->first, outcome->second); });
+    connect(connecting, &QThread::finished, connecting, &QObject::deleteLater);
+    connecting->start();
+}
+
+void MqttClient::connectionBegun(int result, int systemError)
+{
+    m_connecting = false;
     if (result != MOSQ_ERR_SUCCESS) {
-        emit connectionFailed(failureText(result));
+        emit connectionFailed(failureText(result, systemError));
         scheduleReconnect();
         return;
     }
-    watchSocket();
+    if (m_wanted)
+        watchSocket();
 }
 
 bool MqttClient::applySettings(QString *failure)
@@ -295,12 +330,15 @@ bool MqttClient::send(const Message &message)
     return true;
 }
 
-QString MqttClient::failureText(int result) const
+QString MqttClient::failureText(int result, int systemError) const
 {
     if (!m_refusal.isEmpty())
         return m_refusal;
-    QString text = result == MOSQ_ERR_ERRNO ? QString::fromLocal8Bit(std::strerror(errno))
-                                            : QString::fromUtf8(m_api->strerror(result));
+    if (result == MOSQ_ERR_EAI)
+        return QStringLiteral("no address found for the name %1").arg(m_broker.host);
+    QString text = result == MOSQ_ERR_ERRNO
+        ? QString::fromLocal8Bit(std::strerror(systemError ? systemError : errno))
+        : QString::fromUtf8(m_api->strerror(result));
     if (!m_lastLibraryError.isEmpty())
         text += QStringLiteral(" (") + m_lastLibraryError + QLatin1Char(')');
     return text;

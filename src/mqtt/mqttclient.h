@@ -9,6 +9,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <memory>
+
 class QSocketNotifier;
 struct MosquittoApi;
 struct mosquitto;
@@ -18,8 +20,12 @@ struct mosquitto_message;
 // of the thread that owns it (socket notifiers and timers, no thread of
 // libmosquitto's own). The broker being down never blocks the caller: what is
 // published meanwhile waits in a bounded queue, and the client reconnects with a
-// growing delay until disconnectFromBroker(). Should libmosquitto not be there, it
-// says so once through connectionFailed() and publishes nothing.
+// growing delay until disconnectFromBroker(). libmosquitto looks the broker's name up
+// while it connects, which may take as long as the resolver likes: each connection
+// is begun on a thread of its own, while the owner's thread does not touch the
+// library, so that the TLS certificate is still checked against the name as given.
+// Should libmosquitto not be there, it says so once through connectionFailed() and
+// publishes nothing.
 class MqttClient : public QObject
 {
     Q_OBJECT
@@ -81,7 +87,12 @@ private:
     static void onMessage(mosquitto *, void *client, const mosquitto_message *message);
     static void onLog(mosquitto *, void *client, int level, const char *text);
 
+    // The library's client, shared with a thread that is connecting it: whichever
+    // lets it go last destroys it.
+    struct Handle;
+
     void attemptConnection();
+    void connectionBegun(int result, int systemError);
     bool applySettings(QString *failure);
     void scheduleReconnect();
     void handleConnack(int result);
@@ -94,14 +105,17 @@ private:
     void dropQueuedRetained(const QString &topic);
     void sendQueue();
     bool send(const Message &message);
-    QString failureText(int result) const;
+    QString failureText(int result, int systemError = 0) const;
 
     const MosquittoApi *m_api = nullptr;
+    std::shared_ptr<Handle> m_handle;
     mosquitto *m_mosq = nullptr;
     MqttBroker m_broker;
     Message m_will {};
     bool m_hasWill = false;
     bool m_wanted = false;
+    // A thread is connecting the library's client: nothing else may touch it.
+    bool m_connecting = false;
     bool m_connected = false;
     int m_socket = -1;
     // handleDisconnect() has run for the socket being watched.
