@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <sys/socket.h>
+
 namespace {
 
 // The system's authorities, for a TLS broker given without a CA file of its own.
@@ -147,8 +149,35 @@ void MqttClient::connectionBegun(int result, int systemError)
         scheduleReconnect();
         return;
     }
+    m_beginError = systemError;
     if (m_wanted)
         watchSocket();
+}
+
+// libmosquitto takes a TLS connection that the broker's host refused for one whose
+// handshake is still under way, and waits for it until the keep-alive ends; the
+// system knows at the socket's first event whether it stands.
+bool MqttClient::reportRefusedSocket()
+{
+    if (m_peerChecked)
+        return false;
+    m_peerChecked = true;
+    sockaddr_storage peer {};
+    socklen_t length = sizeof peer;
+    if (getpeername(m_socket, reinterpret_cast<sockaddr *>(&peer), &length) == 0
+        || errno != ENOTCONN)
+        return false;
+    int error = 0;
+    socklen_t size = sizeof error;
+    getsockopt(m_socket, SOL_SOCKET, SO_ERROR, &error, &size);
+    // The handshake's first write may have taken the socket's error already.
+    if (error == 0)
+        error = m_beginError ? m_beginError : ECONNREFUSED;
+    forgetSocket();
+    m_endReported = true;
+    emit connectionFailed(QString::fromLocal8Bit(std::strerror(error)));
+    scheduleReconnect();
+    return true;
 }
 
 bool MqttClient::applySettings(QString *failure)
@@ -257,10 +286,15 @@ void MqttClient::watchSocket()
         return;
     m_readNotifier = new QSocketNotifier(m_socket, QSocketNotifier::Read, this);
     m_writeNotifier = new QSocketNotifier(m_socket, QSocketNotifier::Write, this);
-    connect(m_readNotifier, &QSocketNotifier::activated, this,
-        [this] { serviceSocket(m_api->loopRead(m_mosq, 1)); });
-    connect(m_writeNotifier, &QSocketNotifier::activated, this,
-        [this] { serviceSocket(m_api->loopWrite(m_mosq, 1)); });
+    m_peerChecked = false;
+    connect(m_readNotifier, &QSocketNotifier::activated, this, [this] {
+        if (!reportRefusedSocket())
+            serviceSocket(m_api->loopRead(m_mosq, 1));
+    });
+    connect(m_writeNotifier, &QSocketNotifier::activated, this, [this] {
+        if (!reportRefusedSocket())
+            serviceSocket(m_api->loopWrite(m_mosq, 1));
+    });
     m_keepAliveTimer.start();
     updateWriteInterest();
 }

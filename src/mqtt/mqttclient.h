@@ -93,6 +93,7 @@ private:
 
     void attemptConnection();
     void connectionBegun(int result, int systemError);
+    bool reportRefusedSocket();
     bool applySettings(QString *failure);
     void scheduleReconnect();
     void handleConnack(int result);
@@ -120,6 +121,10 @@ private:
     int m_socket = -1;
     // handleDisconnect() has run for the socket being watched.
     bool m_endReported = false;
+    // The socket's first event has shown that it is connected.
+    bool m_peerChecked = false;
+    // errno after the library began the connection: a refusal that it let pass.
+    int m_beginError = 0;
     QSocketNotifier *m_readNotifier = nullptr;
     QSocketNotifier *m_writeNotifier = nullptr;
     QTimer m_keepAliveTimer;
