@@ -1,6 +1,8 @@
 // tervox3d as a user runs it: chargers simulated by tervox3-tool over socat pty
 // pairs, a real mosquitto broker, and a subscriber that reads what is published.
+#include "homeassistantdiscovery.h"
 #include "mosquittobroker.h"
+#include "mqttcontract.h"
 #include "mqttwatcher.h"
 #include "ptypair.h"
 #include "statuslines.h"
@@ -20,6 +22,7 @@ namespace {
 
 const QString daemonPath = QStringLiteral(TERVOX3_BINARY_DIR "/tervox3d");
 const QString toolPath = QStringLiteral(TERVOX3_BINARY_DIR "/tools/tervox3-tool");
+const QString contractPath = QStringLiteral(TERVOX3_SOURCE_DIR "/docs/mqtt.md");
 
 QStringList balancingCharge(int lines, const QString &endFlags)
 {
@@ -98,6 +101,8 @@ private slots:
     void lateSubscriberDrawsTheSameGraph();
     void cellSensorsOfEachProcess();
     void hangingResolverHoldsNoLineBack();
+    void documentedExamplesHoldToTheirFields();
+    void publishedAsDocumented();
 
 private:
     PtyPair *addCharger();
@@ -588,6 +593,112 @@ void TestDaemonBench::hangingResolverHoldsNoLineBack()
     QVERIFY(daemon->waitForFinished(10000));
     QCOMPARE(daemon->exitStatus(), QProcess::NormalExit);
     QCOMPARE(daemon->exitCode(), 0);
+}
+
+// The document's examples are payloads too: they hold to the tables beside them.
+void TestDaemonBench::documentedExamplesHoldToTheirFields()
+{
+    MqttContract contract;
+    QVERIFY(contract.load(contractPath));
+    QStringList names;
+    for (const MqttContract::Topic &topic : qAsConst(contract.topics)) {
+        names << topic.name;
+        QVERIFY2(topic.qos >= 0, qPrintable(topic.name));
+        QVERIFY2(!topic.examples.isEmpty(), qPrintable(topic.name));
+        QVERIFY2(topic.json || !topic.choices.isEmpty() || topic.name.endsWith("/line"),
+            qPrintable(topic.name));
+        for (const auto &example : topic.examples) {
+            QVERIFY2(example.first.isEmpty()
+                    || json(example.second).value("event").toString() == example.first,
+                example.second.constData());
+            const QString error = MqttContract::checkPayload(topic, example.second);
+            QVERIFY2(error.isEmpty(), qPrintable(topic.name + ": " + error));
+        }
+    }
+    // Every topic the programs use has its section, every event its table.
+    for (const char *name : {"tervox3/NAME/status", "tervox3/NAME/link", "tervox3/NAME/state",
+             "tervox3/NAME/line", "tervox3/NAME/process", "tervox3/NAME/event",
+             "tervox3/NAME/command", "homeassistant/status",
+             "homeassistant/COMPONENT/tervox3_NAME/FIELD/config"})
+        QVERIFY2(names.contains(QLatin1String(name)), name);
+    const MqttContract::Topic *events = contract.topicOf("tervox3/bench/event");
+    QVERIFY(events);
+    QCOMPARE(events->variants.keys(),
+        QStringList({"guard", "link_back", "link_lost", "process_ended", "process_started"}));
+    QSet<QString> shown;
+    for (const auto &example : events->examples)
+        shown.insert(example.first);
+    QCOMPARE(shown.size(), events->variants.size());
+}
+
+// Everything the daemon publishes in a charge stopped by Home Assistant's button, a
+// second process with fewer cells, Home Assistant's restart and the daemon's end, held
+// to docs/mqtt.md: each topic there, each payload as its fields say, retained where
+// it says so.
+void TestDaemonBench::publishedAsDocumented()
+{
+    MqttContract contract;
+    QVERIFY(contract.load(contractPath));
+    PtyPair *pty = addCharger();
+    QVERIFY(pty);
+    QVERIFY(startDaemon({QStringLiteral("bench=") + pty->monitorEnd},
+        {QStringLiteral("--allow-remote-stop")}));
+    QStringList hot;
+    for (int i = 0; i < 200; ++i)
+        hot << lifeCharge(5 * i, {3600 + i, 3610, 3690 + 10 * i, 3620});
+    QProcess *tool = play(pty, writeRecording(QStringLiteral("hot.txt"), hot), 60);
+    QVERIFY(tool);
+    QTRY_VERIFY(eventNames(*watcher, QStringLiteral("bench")).contains("guard"));
+    watcher->client.publish(QStringLiteral("tervox3/bench/command"), "stop", 1);
+    QTRY_COMPARE(eventNames(*watcher, QStringLiteral("bench")).count("process_ended"), 1);
+    QTRY_COMPARE(tool->state(), QProcess::NotRunning);
+    const QStringList two {
+        lifeCharge(0, {3300, 3310}), lifeCharge(5, {3400, 3410}, QStringLiteral("__E_B"))};
+    QVERIFY(play(pty, writeRecording(QStringLiteral("two.txt"), two), 50));
+    QTRY_COMPARE(eventNames(*watcher, QStringLiteral("bench")).count("process_ended"), 2);
+    const QString running = QStringLiteral("homeassistant/binary_sensor/tervox3_bench/running/config");
+    watcher->client.publish(HomeAssistantDiscovery::statusTopic, "online", 1, false);
+    QTRY_COMPARE(watcher->on(running).size(), 2);
+    ::kill(pid_t(daemon->processId()), SIGTERM);
+    QVERIFY(daemon->waitForFinished(10000));
+    QTRY_COMPARE(watcher->latest(QStringLiteral("tervox3/bench/status")), QByteArray("offline"));
+
+    // What the test itself published is no part of it.
+    const QStringList own {watcher->probeTopic, QStringLiteral("tervox3/bench/command"),
+        HomeAssistantDiscovery::statusTopic};
+    QSet<QString> published;
+    for (const auto &message : qAsConst(watcher->received)) {
+        if (own.contains(message.first))
+            continue;
+        published.insert(contract.topicOf(message.first) ? contract.topicOf(message.first)->name
+                                                         : message.first);
+        const QString error = contract.check(message.first, message.second);
+        QVERIFY2(error.isEmpty(),
+            qPrintable(message.first + ": " + error + "\n" + QString::fromUtf8(message.second)));
+    }
+    for (const char *name : {"tervox3/NAME/status", "tervox3/NAME/link", "tervox3/NAME/state",
+             "tervox3/NAME/line", "tervox3/NAME/process", "tervox3/NAME/event",
+             "homeassistant/COMPONENT/tervox3_NAME/FIELD/config"})
+        QVERIFY2(published.contains(QLatin1String(name)), name);
+    for (const char *event : {"process_started", "process_ended", "guard"})
+        QVERIFY2(eventNames(*watcher, QStringLiteral("bench")).contains(event), event);
+
+    // Who looks afterwards gets exactly the retained topics.
+    Watcher late(*broker);
+    QVERIFY(late.connect());
+    QTRY_COMPARE(late.latest(QStringLiteral("tervox3/bench/status")), QByteArray("offline"));
+    for (const auto &message : qAsConst(late.received)) {
+        if (message.first == late.probeTopic)
+            continue;
+        QVERIFY2(contract.topicOf(message.first)->retained, qPrintable(message.first));
+    }
+    for (const MqttContract::Topic &topic : qAsConst(contract.topics)) {
+        if (!topic.retained || !published.contains(topic.name))
+            continue;
+        const bool kept = std::any_of(late.received.cbegin(), late.received.cend(),
+            [&](const auto &message) { return topic.pattern.match(message.first).hasMatch(); });
+        QVERIFY2(kept, qPrintable(topic.name));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDaemonBench)
