@@ -111,9 +111,12 @@ public:
         const Topic *topic = topicOf(name);
         if (!topic)
             return name + QStringLiteral(" is not in docs/mqtt.md");
-        if (name.startsWith(QLatin1String("homeassistant/")) && name.endsWith(QLatin1String("/config"))) {
+        if (name.startsWith(QLatin1String("homeassistant/"))
+            && name.endsWith(QLatin1String("/config"))) {
             const QString entity = name.section(QLatin1Char('/'), 1, 1) + QLatin1Char('/')
-                + name.section(QLatin1Char('/'), 3, 3).replace(QRegularExpression(QStringLiteral("^cell_\\d+$")), QStringLiteral("cell_N"));
+                + name.section(QLatin1Char('/'), 3, 3)
+                      .replace(QRegularExpression(QStringLiteral("^cell_\\d+$")),
+                          QStringLiteral("cell_N"));
             if (!entities.contains(entity))
                 return QStringLiteral("the entity %1 is not listed").arg(entity);
         }
@@ -127,7 +130,8 @@ public:
         if (!topic.choices.isEmpty())
             return topic.choices.contains(QString::fromUtf8(payload))
                 ? QString()
-                : QStringLiteral("'%1' is none of %2").arg(QString::fromUtf8(payload), topic.choices.join(QLatin1Char(',')));
+                : QStringLiteral("'%1' is none of %2")
+                      .arg(QString::fromUtf8(payload), topic.choices.join(QLatin1Char(',')));
         if (!topic.json)
             return QString();
         QJsonParseError error;
@@ -204,7 +208,8 @@ private:
         fields->insert(QString(row.value(0)).remove(QLatin1Char('`')), {type, optional});
     }
 
-    static void flatten(const QJsonObject &object, const QString &prefix, QMap<QString, QJsonValue> *paths)
+    static void flatten(
+        const QJsonObject &object, const QString &prefix, QMap<QString, QJsonValue> *paths)
     {
         for (auto field = object.begin(); field != object.end(); ++field) {
             const QString path = prefix + field.key();
@@ -230,7 +235,8 @@ private:
         if (type.startsWith(QLatin1String("array"))) {
             if (!value.isArray())
                 return false;
-            const QString of = type.section(QLatin1String("of "), 1).section(QLatin1Char(','), 0, 0);
+            const QString of
+                = type.section(QLatin1String("of "), 1).section(QLatin1Char(','), 0, 0);
             for (const QJsonValue &element : value.toArray()) {
                 if ((of.startsWith(QLatin1String("number")) && !element.isDouble())
                     || (of.startsWith(QLatin1String("string")) && !element.isString())
@@ -260,7 +266,8 @@ private:
             if (!fields.contains(path.key()))
                 return QStringLiteral("the field %1 is not documented").arg(path.key());
             if (!hasType(path.value(), fields.value(path.key()).type))
-                return QStringLiteral("the field %1 is no %2").arg(path.key(), fields.value(path.key()).type);
+                return QStringLiteral("the field %1 is no %2")
+                    .arg(path.key(), fields.value(path.key()).type);
         }
         for (auto field = fields.cbegin(); field != fields.cend(); ++field) {
             // The elements' fields are wanted where the array has elements.

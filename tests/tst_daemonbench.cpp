@@ -39,7 +39,8 @@ QJsonObject json(const QByteArray &payload)
 }
 
 // A LiFe charge whose cells stand at cells (mV), 2 A at 25 °C.
-QString lifeCharge(int time, const QList<int> &cells, const QString &flags = QStringLiteral("____B"))
+QString lifeCharge(
+    int time, const QList<int> &cells, const QString &flags = QStringLiteral("____B"))
 {
     int pack = 0;
     for (int cell : cells)
@@ -522,8 +523,8 @@ void TestDaemonBench::lateSubscriberDrawsTheSameGraph()
     QCOMPARE(soFar.value(QStringLiteral("first_sample")).toInt(), 0);
     const QList<int> early = graphSamples(watcher->on(lineTopic));
     QCOMPARE(early.size(), charge.size());
-    QCOMPARE(millivolts(soFar.value(QStringLiteral("samples")).toArray())
-            + graphSamples(linesAfter),
+    QCOMPARE(
+        millivolts(soFar.value(QStringLiteral("samples")).toArray()) + graphSamples(linesAfter),
         early);
     QCOMPARE(late.latest(QStringLiteral("tervox3/bench/event")),
         watcher->latest(QStringLiteral("tervox3/bench/event")));
@@ -574,7 +575,8 @@ void TestDaemonBench::cellSensorsOfEachProcess()
 void TestDaemonBench::hangingResolverHoldsNoLineBack()
 {
     const QString asked = dir->filePath(QStringLiteral("resolver-asked"));
-    daemonEnvironment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TERVOX3_HANGING_RESOLVER));
+    daemonEnvironment.insert(
+        QStringLiteral("LD_PRELOAD"), QStringLiteral(TERVOX3_HANGING_RESOLVER));
     daemonEnvironment.insert(QStringLiteral("TERVOX3_HANGING_RESOLVER_MARK"), asked);
     PtyPair *pty = addCharger();
     QVERIFY(pty);
@@ -616,10 +618,10 @@ void TestDaemonBench::documentedExamplesHoldToTheirFields()
         }
     }
     // Every topic the programs use has its section, every event its table.
-    for (const char *name : {"tervox3/NAME/status", "tervox3/NAME/link", "tervox3/NAME/state",
-             "tervox3/NAME/line", "tervox3/NAME/process", "tervox3/NAME/event",
-             "tervox3/NAME/command", "homeassistant/status",
-             "homeassistant/COMPONENT/tervox3_NAME/FIELD/config"})
+    for (const char *name :
+        {"tervox3/NAME/status", "tervox3/NAME/link", "tervox3/NAME/state", "tervox3/NAME/line",
+            "tervox3/NAME/process", "tervox3/NAME/event", "tervox3/NAME/command",
+            "homeassistant/status", "homeassistant/COMPONENT/tervox3_NAME/FIELD/config"})
         QVERIFY2(names.contains(QLatin1String(name)), name);
     const MqttContract::Topic *events = contract.topicOf("tervox3/bench/event");
     QVERIFY(events);
@@ -641,8 +643,8 @@ void TestDaemonBench::publishedAsDocumented()
     QVERIFY(contract.load(contractPath));
     PtyPair *pty = addCharger();
     QVERIFY(pty);
-    QVERIFY(startDaemon({QStringLiteral("bench=") + pty->monitorEnd},
-        {QStringLiteral("--allow-remote-stop")}));
+    QVERIFY(startDaemon(
+        {QStringLiteral("bench=") + pty->monitorEnd}, {QStringLiteral("--allow-remote-stop")}));
     QStringList hot;
     for (int i = 0; i < 200; ++i)
         hot << lifeCharge(5 * i, {3600 + i, 3610, 3690 + 10 * i, 3620});
@@ -656,7 +658,8 @@ void TestDaemonBench::publishedAsDocumented()
         lifeCharge(0, {3300, 3310}), lifeCharge(5, {3400, 3410}, QStringLiteral("__E_B"))};
     QVERIFY(play(pty, writeRecording(QStringLiteral("two.txt"), two), 50));
     QTRY_COMPARE(eventNames(*watcher, QStringLiteral("bench")).count("process_ended"), 2);
-    const QString running = QStringLiteral("homeassistant/binary_sensor/tervox3_bench/running/config");
+    const QString running
+        = QStringLiteral("homeassistant/binary_sensor/tervox3_bench/running/config");
     watcher->client.publish(HomeAssistantDiscovery::statusTopic, "online", 1, false);
     QTRY_COMPARE(watcher->on(running).size(), 2);
     ::kill(pid_t(daemon->processId()), SIGTERM);

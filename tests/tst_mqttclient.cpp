@@ -349,8 +349,8 @@ void TestMqttClient::cellSensorsFollowTheProcess()
                        "else this.state }}"));
 
     recorder.channel.publishState(
-        StatusLines::parsed(StatusLines::line(
-            QStringLiteral("#02C04____B2"), 0, 8000, {4000, 4000}, 2000, 250, 0)),
+        StatusLines::parsed(
+            StatusLines::line(QStringLiteral("#02C04____B2"), 0, 8000, {4000, 4000}, 2000, 250, 0)),
         MqttPayloads::ProcessState::Running);
     QTRY_VERIFY_WITH_TIMEOUT(watcher.on(cell(4)).size() == 2, brokerWait);
     QCOMPARE(watcher.latest(cell(4)), QByteArray());
@@ -373,7 +373,8 @@ void TestMqttClient::configsAgainWhenHomeAssistantStarts()
     QVERIFY(watcher.connect());
     Recorder recorder(broker->url(), QStringLiteral("bench"));
     recorder.client.connectToBroker();
-    const QString running = QStringLiteral("homeassistant/binary_sensor/tervox3_bench/running/config");
+    const QString running
+        = QStringLiteral("homeassistant/binary_sensor/tervox3_bench/running/config");
     QTRY_COMPARE_WITH_TIMEOUT(watcher.on(running).size(), 1, brokerWait);
 
     // Only "online" asks: an "offline" Home Assistant is gone, not back.
@@ -404,8 +405,12 @@ void TestMqttClient::failureToReachIsTold_data()
         << "mqtt://no-such-broker.invalid:1883" << right << "no address found";
     QTest::newRow("mqtts, no such name")
         << "mqtts://no-such-broker.invalid:8883" << right << "no address found";
-    QTest::newRow("mqtt, login refused") << "PLAIN" << "wrong" << "not authori";
-    QTest::newRow("mqtts, login refused") << "TLS" << "wrong" << "not authori";
+    QTest::newRow("mqtt, login refused") << "PLAIN"
+                                         << "wrong"
+                                         << "not authori";
+    QTest::newRow("mqtts, login refused") << "TLS"
+                                          << "wrong"
+                                          << "not authori";
     QTest::newRow("mqtts, certificate not trusted") << "UNTRUSTED" << right << "certificate";
 }
 

@@ -206,25 +206,24 @@ void TestMqttPayloads::guardEvent_data()
     QTest::addColumn<ProcessGuard::Crossing>("crossing");
     QTest::addColumn<QJsonObject>("expected");
 
-    QTest::newRow("temperature")
-        << ProcessGuard::Crossing {ProcessGuard::Temperature, ProcessGuard::Warn, 523, 500, 754}
-        << json(R"({"guard":"temperature","action":"warn","cell":null,"value":52.3,"limit":50,
+    QTest::newRow("temperature") << ProcessGuard::Crossing {ProcessGuard::Temperature,
+        ProcessGuard::Warn, 523, 500,
+        754} << json(R"({"guard":"temperature","action":"warn","cell":null,"value":52.3,"limit":50,
                     "unit":"°C","after":754,
                     "text":"Temperature 52.3 °C above the limit of 50.0 °C"})");
-    QTest::newRow("cell voltage, with its cell")
-        << ProcessGuard::Crossing {ProcessGuard::CellVoltage, ProcessGuard::WarnAndStop, 3720,
-               3700, 60, 3}
-        << json(R"({"guard":"cell_voltage","action":"warn_and_stop","cell":3,"value":3.72,
+    QTest::newRow("cell voltage, with its cell") << ProcessGuard::Crossing {
+        ProcessGuard::CellVoltage, ProcessGuard::WarnAndStop, 3720, 3700, 60,
+        3} << json(R"({"guard":"cell_voltage","action":"warn_and_stop","cell":3,"value":3.72,
                     "limit":3.7,"unit":"V","after":60,
                     "text":"Cell voltage 3.720 V above the limit of 3.700 V"})");
-    QTest::newRow("cell spread")
-        << ProcessGuard::Crossing {ProcessGuard::CellSpread, ProcessGuard::Warn, 120, 100, 5}
-        << json(R"({"guard":"cell_spread","action":"warn","cell":null,"value":0.12,
+    QTest::newRow("cell spread") << ProcessGuard::Crossing {ProcessGuard::CellSpread,
+        ProcessGuard::Warn, 120, 100,
+        5} << json(R"({"guard":"cell_spread","action":"warn","cell":null,"value":0.12,
                     "limit":0.1,"unit":"V","after":5,
                     "text":"Cell spread 120 mV above the limit of 100 mV"})");
-    QTest::newRow("process time")
-        << ProcessGuard::Crossing {ProcessGuard::ProcessTime, ProcessGuard::Warn, 3605, 3600, 3605}
-        << json(R"({"guard":"process_time","action":"warn","cell":null,"value":3605,
+    QTest::newRow("process time") << ProcessGuard::Crossing {ProcessGuard::ProcessTime,
+        ProcessGuard::Warn, 3605, 3600,
+        3605} << json(R"({"guard":"process_time","action":"warn","cell":null,"value":3605,
                     "limit":3600,"unit":"s","after":3605,
                     "text":"Process time 1:00:05 above the limit of 1:00:00"})");
 }
@@ -257,7 +256,8 @@ void TestMqttPayloads::guardEvent()
 void TestMqttPayloads::processSoFar()
 {
     using StatusLines::line;
-    const QStringList lines {line(QStringLiteral("#02C04____B2"), 0, 8000, {4000, 4000}, 2000, 250, 0),
+    const QStringList lines {
+        line(QStringLiteral("#02C04____B2"), 0, 8000, {4000, 4000}, 2000, 250, 0),
         line(QStringLiteral("#02C04____B2"), 3600, 8010, {4000, 4010}, 2000, 312, 2000)};
     ProcessSummary summary;
     for (const QString &each : lines)
@@ -291,8 +291,8 @@ void TestMqttPayloads::discoveryConfigs_data()
     const QString state = QStringLiteral("tervox3/bench-2/state");
     const QString volt = QStringLiteral("V");
     const QString voltage = QStringLiteral("voltage");
-    QTest::newRow("pack voltage")
-        << sensor + "pack_voltage/config" << state << "pack_voltage" << volt << voltage;
+    QTest::newRow("pack voltage") << sensor + "pack_voltage/config" << state << "pack_voltage"
+                                  << volt << voltage;
     QTest::newRow("current") << sensor + "current/config" << state << "current"
                              << "A"
                              << "current";
@@ -303,12 +303,12 @@ void TestMqttPayloads::discoveryConfigs_data()
     QTest::newRow("elapsed") << sensor + "elapsed/config" << state << "elapsed"
                              << "s"
                              << "duration";
-    QTest::newRow("lowest cell")
-        << sensor + "lowest_cell/config" << state << "lowest_cell" << volt << voltage;
-    QTest::newRow("highest cell")
-        << sensor + "highest_cell/config" << state << "highest_cell" << volt << voltage;
-    QTest::newRow("cell spread")
-        << sensor + "cell_spread/config" << state << "cell_spread" << volt << voltage;
+    QTest::newRow("lowest cell") << sensor + "lowest_cell/config" << state << "lowest_cell" << volt
+                                 << voltage;
+    QTest::newRow("highest cell") << sensor + "highest_cell/config" << state << "highest_cell"
+                                  << volt << voltage;
+    QTest::newRow("cell spread") << sensor + "cell_spread/config" << state << "cell_spread" << volt
+                                 << voltage;
     QTest::newRow("cell 3") << sensor + "cell_3/config" << state << "cell_voltages[2]" << volt
                             << voltage;
     QTest::newRow("process") << sensor + "process/config" << state << "process" << QString()
@@ -345,8 +345,8 @@ void TestMqttPayloads::discoveryConfigs()
     // Home Assistant names the entity after the device and ignores object_id.
     const QString component = topic.section('/', 1, 1);
     const QString field = topic.section('/', 3, 3);
-    QCOMPARE(payload.value("default_entity_id").toString(),
-        component + ".tervox3_bench-2_" + field);
+    QCOMPARE(
+        payload.value("default_entity_id").toString(), component + ".tervox3_bench-2_" + field);
     QCOMPARE(payload.value("unique_id").toString(), "tervox3_bench-2_" + field);
     QVERIFY(!payload.contains("object_id"));
     QCOMPARE(payload.value("has_entity_name").toBool(), true);

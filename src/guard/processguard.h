@@ -43,7 +43,7 @@ public:
         Action action;
         int value;
         int limit;
-        int time; // seconds since the first line of the process
+        int time;     // seconds since the first line of the process
         int cell = 0; // the cell the value is of, from 1; 0 for a value of the pack
     };
 

@@ -98,8 +98,8 @@ QJsonObject common(
     };
 }
 
-HomeAssistantDiscovery::Config stateSensor(const QString &charger, const QString &field,
-    const QString &name, const QString &valueTemplate)
+HomeAssistantDiscovery::Config stateSensor(
+    const QString &charger, const QString &field, const QString &name, const QString &valueTemplate)
 {
     const QString component = QStringLiteral("sensor");
     QJsonObject payload = common(component, charger, field, name);
@@ -131,8 +131,8 @@ HomeAssistantDiscovery::Config sensorConfig(const QString &charger, const Sensor
 HomeAssistantDiscovery::Config choiceConfig(const QString &charger, const Choice &choice)
 {
     const QString field = QLatin1String(choice.field);
-    HomeAssistantDiscovery::Config config = stateSensor(
-        charger, field, QLatin1String(choice.name), QStringLiteral("{{ value_json.%1 }}").arg(field));
+    HomeAssistantDiscovery::Config config = stateSensor(charger, field, QLatin1String(choice.name),
+        QStringLiteral("{{ value_json.%1 }}").arg(field));
     config.payload.insert(QStringLiteral("device_class"), QStringLiteral("enum"));
     config.payload.insert(QStringLiteral("options"), QJsonArray::fromStringList(choice.options));
     return config;
@@ -142,10 +142,10 @@ HomeAssistantDiscovery::Config choiceConfig(const QString &charger, const Choice
 HomeAssistantDiscovery::Config cellConfig(const QString &charger, int cell)
 {
     const Sensor voltage {"", "", "V", "voltage"};
-    const QString valueTemplate
-        = QStringLiteral("{{ value_json.cell_voltages[%1] if value_json.cell_voltages | length > %1 "
-                         "else this.state }}")
-              .arg(cell - 1);
+    const QString valueTemplate = QStringLiteral(
+        "{{ value_json.cell_voltages[%1] if value_json.cell_voltages | length > %1 "
+        "else this.state }}")
+                                      .arg(cell - 1);
     return measurement(charger, QStringLiteral("cell_%1").arg(cell),
         QStringLiteral("Cell %1").arg(cell), valueTemplate, voltage);
 }

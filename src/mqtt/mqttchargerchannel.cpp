@@ -63,8 +63,8 @@ void MqttChargerChannel::publishLine(const QString &line, const QJsonObject &pro
 
 void MqttChargerChannel::publishLink(bool connected)
 {
-    const QByteArray link = connected ? QByteArrayLiteral("connected")
-                                      : QByteArrayLiteral("disconnected");
+    const QByteArray link
+        = connected ? QByteArrayLiteral("connected") : QByteArrayLiteral("disconnected");
     if (link == m_link)
         return;
     m_link = link;

@@ -177,8 +177,7 @@ void MqttPayloads::insertSummary(
         object->insert(QStringLiteral("max_temperature"), degrees(summary.maxTemperature()));
     if (summary.hasCells()) {
         object->insert(QStringLiteral("lowest_cell_voltage"), volts(summary.lowestCellVoltage()));
-        object->insert(
-            QStringLiteral("highest_cell_voltage"), volts(summary.highestCellVoltage()));
+        object->insert(QStringLiteral("highest_cell_voltage"), volts(summary.highestCellVoltage()));
         object->insert(QStringLiteral("cell_spread"), volts(summary.cellSpread()));
     }
     object->insert(QStringLiteral("guards"), guards);
