@@ -47,6 +47,7 @@ private slots:
     void eventsAreNotRetained();
     void lastWillWhenTheRecorderIsKilled();
     void offlineOnACleanEnd();
+    void goodbyeAfterTheLastAcknowledgement();
     void wrongPasswordIsRefused();
     void brokerCertificate_data();
     void brokerCertificate();
@@ -181,6 +182,32 @@ void TestMqttClient::offlineOnACleanEnd()
     QTRY_COMPARE_WITH_TIMEOUT(
         watcher.latest("tervox3/bench/status"), QByteArray("offline"), brokerWait);
     QVERIFY(!recorder.client.isConnected());
+}
+
+// What goes out just before the goodbye arrives, and the goodbye is one: the broker
+// never sees a broken connection, so the last will stays unsaid.
+void TestMqttClient::goodbyeAfterTheLastAcknowledgement()
+{
+    Watcher watcher(*broker);
+    QVERIFY(watcher.connect());
+    Recorder recorder(broker->url(), QStringLiteral("bench"));
+    recorder.client.connectToBroker();
+    QTRY_COMPARE_WITH_TIMEOUT(
+        watcher.latest("tervox3/bench/status"), QByteArray("online"), brokerWait);
+
+    QSignalSpy disconnected(&recorder.client, &MqttClient::disconnected);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (int event = 0; event < 5; ++event)
+        recorder.channel.publishEvent(MqttPayloads::linkLost(now));
+    recorder.channel.publishLink(false);
+    recorder.channel.publishOffline();
+    recorder.client.disconnectFromBroker();
+    QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, brokerWait);
+    // Whatever the broker does about the recorder's end comes before this.
+    watcher.client.publish(watcher.probeTopic, "after", 1, false);
+    QTRY_COMPARE_WITH_TIMEOUT(watcher.latest(watcher.probeTopic), QByteArray("after"), brokerWait);
+    QCOMPARE(watcher.on("tervox3/bench/event").size(), 5);
+    QCOMPARE(watcher.on("tervox3/bench/status"), QList<QByteArray>({"online", "offline"}));
 }
 
 void TestMqttClient::wrongPasswordIsRefused()

@@ -47,6 +47,7 @@ MqttClient::MqttClient(QObject *parent)
     m_api->connectCallbackSet(m_mosq, &MqttClient::onConnect);
     m_api->disconnectCallbackSet(m_mosq, &MqttClient::onDisconnect);
     m_api->messageCallbackSet(m_mosq, &MqttClient::onMessage);
+    m_api->publishCallbackSet(m_mosq, &MqttClient::onPublish);
     m_api->logCallbackSet(m_mosq, &MqttClient::onLog);
     m_keepAliveTimer.setInterval(1000);
     connect(&m_keepAliveTimer, &QTimer::timeout, this,
@@ -92,6 +93,14 @@ void MqttClient::disconnectFromBroker()
     m_reconnectTimer.stop();
     if (m_socket < 0)
         return;
+    m_goodbyeWaits = !m_unacknowledged.isEmpty();
+    if (!m_goodbyeWaits)
+        sayGoodbye();
+}
+
+void MqttClient::sayGoodbye()
+{
+    m_goodbyeWaits = false;
     // The goodbye may go out, and the socket close, within this call.
     serviceSocket(m_api->disconnect(m_mosq));
 }
@@ -225,6 +234,18 @@ void MqttClient::onMessage(mosquitto *, void *client, const mosquitto_message *m
         QByteArray(static_cast<const char *>(message->payload), message->payloadlen));
 }
 
+void MqttClient::onPublish(mosquitto *, void *client, int messageId)
+{
+    static_cast<MqttClient *>(client)->takeAcknowledgement(messageId);
+}
+
+void MqttClient::takeAcknowledgement(int messageId)
+{
+    m_unacknowledged.remove(messageId);
+    if (m_goodbyeWaits && m_unacknowledged.isEmpty())
+        sayGoodbye();
+}
+
 void MqttClient::onLog(mosquitto *, void *client, int level, const char *text)
 {
     // The library's own words on a failing handshake name the certificate problem.
@@ -252,6 +273,8 @@ void MqttClient::handleConnack(int result)
 void MqttClient::handleDisconnect(int result)
 {
     m_endReported = true;
+    m_unacknowledged.clear();
+    m_goodbyeWaits = false;
     const bool wasConnected = m_connected;
     m_connected = false;
     if (wasConnected)
@@ -351,7 +374,8 @@ void MqttClient::sendQueue()
 
 bool MqttClient::send(const Message &message)
 {
-    const int result = m_api->publish(m_mosq, nullptr, message.topic.toUtf8().constData(),
+    int messageId = 0;
+    const int result = m_api->publish(m_mosq, &messageId, message.topic.toUtf8().constData(),
         message.payload.size(), message.payload.constData(), message.qos, message.retain);
     if (result == MOSQ_ERR_NO_CONN || result == MOSQ_ERR_CONN_LOST)
         return false;
@@ -360,6 +384,8 @@ bool MqttClient::send(const Message &message)
                              << failureText(result);
     else if (message.retain)
         dropQueuedRetained(message.topic);
+    if (result == MOSQ_ERR_SUCCESS && message.qos > 0)
+        m_unacknowledged.insert(messageId);
     updateWriteInterest();
     return true;
 }

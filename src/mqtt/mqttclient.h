@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 
@@ -48,9 +49,12 @@ public:
 
     // Connects, and reconnects whenever the connection is lost or refused.
     void connectToBroker();
-    // Sends what is handed to libmosquitto, says goodbye (so no last will) and stops
-    // reconnecting; disconnected() follows once the goodbye is out. Messages still
-    // queued stay queued.
+    // Sends what is handed to libmosquitto, says goodbye (so no last will) once the
+    // broker has acknowledged every message of QoS 1 or more that went out (a
+    // goodbye that overtook their acknowledgements would close the socket on them,
+    // and the broker would see a broken connection), and stops reconnecting;
+    // disconnected() follows once the goodbye is out. Messages still queued stay
+    // queued.
     void disconnectFromBroker();
     bool isConnected() const { return m_connected; }
 
@@ -85,6 +89,7 @@ private:
     static void onConnect(mosquitto *, void *client, int result);
     static void onDisconnect(mosquitto *, void *client, int result);
     static void onMessage(mosquitto *, void *client, const mosquitto_message *message);
+    static void onPublish(mosquitto *, void *client, int messageId);
     static void onLog(mosquitto *, void *client, int level, const char *text);
 
     // The library's client, shared with a thread that is connecting it: whichever
@@ -99,6 +104,8 @@ private:
     void handleConnack(int result);
     void handleDisconnect(int result);
     void serviceSocket(int result);
+    void takeAcknowledgement(int messageId);
+    void sayGoodbye();
     void watchSocket();
     void forgetSocket();
     void updateWriteInterest();
@@ -133,6 +140,9 @@ private:
     QList<Message> m_queue;
     int m_queuedEvents = 0;
     QList<QPair<QString, int>> m_subscriptions;
+    // Message ids of QoS 1 or more sent on this connection and not acknowledged yet.
+    QSet<int> m_unacknowledged;
+    bool m_goodbyeWaits = false;
     QString m_refusal;
     QString m_lastLibraryError;
 };
