@@ -498,9 +498,9 @@ void TestDaemonBench::lateSubscriberDrawsTheSameGraph()
     QVERIFY(pty);
     QVERIFY(startDaemon({QStringLiteral("bench=") + pty->monitorEnd}));
     QStringList charge;
-    for (int i = 0; i < 40; ++i)
+    for (int i = 0; i < 60; ++i)
         charge << lifeCharge(5 * i, {3300 + i, 3310 + 2 * i, 3305 + i, 3320 + i},
-            i == 39 ? QStringLiteral("__E_B") : QStringLiteral("____B"));
+            i == 59 ? QStringLiteral("__E_B") : QStringLiteral("____B"));
     QVERIFY(play(pty, writeRecording(QStringLiteral("charge.txt"), charge), 100));
     const QString lineTopic = QStringLiteral("tervox3/bench/line");
     QTRY_VERIFY(watcher->on(lineTopic).size() >= 12);

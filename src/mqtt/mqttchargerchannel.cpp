@@ -52,8 +52,8 @@ void MqttChargerChannel::publishEvent(const QJsonObject &event)
     m_client->publish(MqttTopics::event(m_charger), MqttPayloads::toBytes(event), reliable, false);
 }
 
-// The line goes first: whoever subscribes to both after it gets it inside the
-// retained process, whoever subscribed before gets it on its own as well.
+// The line goes before the process that holds it, so that the first process a new
+// subscriber gets holds every line it did not get on its own (docs/mqtt.md).
 void MqttChargerChannel::publishLine(const QString &line, const QJsonObject &processSoFar)
 {
     m_client->publish(MqttTopics::line(m_charger), line.toLatin1(), reliable, false);
