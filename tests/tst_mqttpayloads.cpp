@@ -346,7 +346,7 @@ void TestMqttPayloads::discoveryConfigs()
     const QString component = topic.section('/', 1, 1);
     const QString field = topic.section('/', 3, 3);
     QCOMPARE(
-        payload.value("default_entity_id").toString(), component + ".tervox3_bench-2_" + field);
+        payload.value("default_entity_id").toString(), component + ".tervox3_bench_2_" + field);
     QCOMPARE(payload.value("unique_id").toString(), "tervox3_bench-2_" + field);
     QVERIFY(!payload.contains("object_id"));
     QCOMPARE(payload.value("has_entity_name").toBool(), true);

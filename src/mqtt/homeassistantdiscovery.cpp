@@ -55,6 +55,14 @@ QString slug(const QString &charger, const QString &field)
     return QStringLiteral("tervox3_") + charger + QLatin1Char('_') + field;
 }
 
+// An entity id holds lower-case letters, digits and '_' only: a charger's '-' becomes
+// '_' there ("sensor.tervox3_bench_2_current" for "bench-2").
+QString entityId(const QString &component, const QString &charger, const QString &field)
+{
+    return component + QLatin1Char('.')
+        + slug(QString(charger).replace(QLatin1Char('-'), QLatin1Char('_')), field);
+}
+
 QString version()
 {
     return QStringLiteral(TERVOX3_VERSION);
@@ -89,7 +97,7 @@ QJsonObject common(
         {QStringLiteral("name"), name},
         {QStringLiteral("has_entity_name"), true},
         {QStringLiteral("unique_id"), slug(charger, field)},
-        {QStringLiteral("default_entity_id"), component + QLatin1Char('.') + slug(charger, field)},
+        {QStringLiteral("default_entity_id"), entityId(component, charger, field)},
         {QStringLiteral("availability_topic"), MqttTopics::status(charger)},
         {QStringLiteral("payload_available"), QStringLiteral("online")},
         {QStringLiteral("payload_not_available"), QStringLiteral("offline")},
