@@ -685,6 +685,9 @@ void TestDaemonBench::publishedAsDocumented()
         QVERIFY2(published.contains(QLatin1String(name)), name);
     for (const char *event : {"process_started", "process_ended", "guard"})
         QVERIFY2(eventNames(*watcher, QStringLiteral("bench")).contains(event), event);
+    // The serial link, up from the start, down once the daemon let the port go.
+    QCOMPARE(watcher->on(QStringLiteral("tervox3/bench/link")),
+        QList<QByteArray>({"connected", "disconnected"}));
 
     // Who looks afterwards gets exactly the retained topics.
     Watcher late(*broker);
