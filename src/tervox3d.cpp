@@ -3,9 +3,11 @@
 #include "journallog.h"
 #include "terminationsignals.h"
 #include "translations.h"
+#include "userservicelinger.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QtDebug>
 
 int main(int argc, char *argv[])
 {
@@ -22,6 +24,9 @@ int main(int argc, char *argv[])
         return options.report();
 
     JournalLog::install();
+    const QString lingering = UserServiceLinger::warning();
+    if (!lingering.isEmpty())
+        qWarning().noquote() << lingering;
     BenchRecorder recorder(options.startOptions());
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &recorder, [&](int signalNumber) {

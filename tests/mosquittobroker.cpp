@@ -150,13 +150,18 @@ void MosquittoBroker::writeAcl()
                        << "topic write tervox3/+/status\n"
                        << "topic write tervox3/+/state\n"
                        << "topic write tervox3/+/event\n"
+                       << "topic write tervox3/+/line\n"
+                       << "topic write tervox3/+/process\n"
+                       << "topic write tervox3/+/link\n"
                        << "topic read tervox3/+/command\n"
                        << "topic write homeassistant/#\n"
+                       << "topic read homeassistant/status\n"
                        << "\n"
                        << "user " << watcherUser << "\n"
                        << "topic read tervox3/#\n"
                        << "topic read homeassistant/#\n"
-                       << "topic write tervox3/+/command\n";
+                       << "topic write tervox3/+/command\n"
+                       << "topic write homeassistant/status\n";
 }
 
 void MosquittoBroker::writeConfig()

@@ -86,6 +86,7 @@ private slots:
     void endMarkers_data();
     void endMarkers();
     void samplesKeepTheWidestGraphWindow();
+    void statusLineToldAfterItsNews();
     void silence_data();
     void silence();
     void hangUpAndReopen();
@@ -272,8 +273,8 @@ void TestChargerCore::samplesKeepTheWidestGraphWindow()
     const int lines = ChargerCore::SampleHistoryLength + 50;
     for (int k = 0; k < lines; ++k) {
         // Pack voltages 4 mV apart: the mean cell voltage counts up by one per line.
-        core.takeLine(StatusLines::line(QStringLiteral("#04C07____B1"), k * 5, 12000 + 4 * k,
-            {3000, 3000, 3000, 3000}));
+        core.takeLine(StatusLines::line(
+            QStringLiteral("#04C07____B1"), k * 5, 12000 + 4 * k, {3000, 3000, 3000, 3000}));
     }
     QCOMPARE(core.samples().size(), ChargerCore::SampleHistoryLength);
     QCOMPARE(core.samples().first(), 3000 + 50);
@@ -284,6 +285,29 @@ void TestChargerCore::samplesKeepTheWidestGraphWindow()
     core.takeLine(StatusLines::discharge(0));
     QCOMPARE(core.samples(), QList<int>({13364 / 4}));
     QCOMPARE(core.firstSampleNumber(), 0);
+}
+
+// A subscriber to the status lines finds the record, samples and summary holding the
+// line it is told; noise that does not look like a status line is not told.
+void TestChargerCore::statusLineToldAfterItsNews()
+{
+    ChargerCore core(dir->path());
+    QStringList told;
+    QList<int> samplesSeen;
+    QList<int> linesSeen;
+    connect(&core, &ChargerCore::statusLineTaken, &core, [&](const QString &line) {
+        told << line;
+        samplesSeen << core.samples().size();
+        linesSeen << core.summary().lineCount();
+    });
+    const QStringList lines {StatusLines::balancing(0), QStringLiteral("AT+noise"),
+        QStringLiteral("#04B07 cut short"), StatusLines::balancing(5),
+        StatusLines::balancing(10, QStringLiteral("__E_B"))};
+    for (const QString &line : lines)
+        core.takeLine(line);
+    QCOMPARE(told, QStringList({lines.at(0), lines.at(2), lines.at(3), lines.at(4)}));
+    QCOMPARE(samplesSeen, QList<int>({1, 1, 2, 3}));
+    QCOMPARE(linesSeen, QList<int>({1, 1, 2, 3}));
 }
 
 void TestChargerCore::silence_data()

@@ -104,6 +104,7 @@ void TestInstall::installedFiles_data()
     QTest::newRow("recorder service") << "lib/systemd/user/tervox3d.service" << false;
     QTest::newRow("recorder arguments example")
         << "share/doc/tervox3-monitor/tervox3d.conf.example" << false;
+    QTest::newRow("MQTT contract") << "share/doc/tervox3-monitor/mqtt.md" << false;
     QTest::newRow("sound module") << QStringLiteral(TERVOX3_SOUND_MODULE_FILE) << false;
     QTest::newRow("extras module") << QStringLiteral(TERVOX3_EXTRAS_MODULE_FILE) << false;
     QTest::newRow("desktop entry") << "share/applications/" + appId + ".desktop" << false;

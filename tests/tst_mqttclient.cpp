@@ -47,6 +47,7 @@ private slots:
     void eventsAreNotRetained();
     void lastWillWhenTheRecorderIsKilled();
     void offlineOnACleanEnd();
+    void goodbyeAfterTheLastAcknowledgement();
     void wrongPasswordIsRefused();
     void brokerCertificate_data();
     void brokerCertificate();
@@ -54,6 +55,10 @@ private slots:
     void queueKeepsTheLatestStateAndTheNewestEvents();
     void remoteStop_data();
     void remoteStop();
+    void cellSensorsFollowTheProcess();
+    void configsAgainWhenHomeAssistantStarts();
+    void failureToReachIsTold_data();
+    void failureToReachIsTold();
 
 private:
     std::unique_ptr<MosquittoBroker> broker;
@@ -97,10 +102,15 @@ void TestMqttClient::retainedStatusStateAndDiscovery()
     QCOMPARE(state.value("pack_voltage").toDouble(), 13.941);
     QCOMPARE(state.value("process").toString(), QStringLiteral("running"));
     for (const auto &config : HomeAssistantDiscovery::configs(QStringLiteral("bench"))) {
+        // A removal leaves nothing retained.
+        if (config.payload.isEmpty())
+            continue;
         QTRY_VERIFY2_WITH_TIMEOUT(
             !late.on(config.topic).isEmpty(), qPrintable(config.topic), brokerWait);
         QCOMPARE(jsonOf(late.latest(config.topic)), config.payload);
     }
+    // Remote stop is not allowed: no button.
+    QVERIFY(late.on("homeassistant/button/tervox3_bench/stop/config").isEmpty());
 }
 
 void TestMqttClient::eventsAreNotRetained()
@@ -172,6 +182,32 @@ void TestMqttClient::offlineOnACleanEnd()
     QTRY_COMPARE_WITH_TIMEOUT(
         watcher.latest("tervox3/bench/status"), QByteArray("offline"), brokerWait);
     QVERIFY(!recorder.client.isConnected());
+}
+
+// What goes out just before the goodbye arrives, and the goodbye is one: the broker
+// never sees a broken connection, so the last will stays unsaid.
+void TestMqttClient::goodbyeAfterTheLastAcknowledgement()
+{
+    Watcher watcher(*broker);
+    QVERIFY(watcher.connect());
+    Recorder recorder(broker->url(), QStringLiteral("bench"));
+    recorder.client.connectToBroker();
+    QTRY_COMPARE_WITH_TIMEOUT(
+        watcher.latest("tervox3/bench/status"), QByteArray("online"), brokerWait);
+
+    QSignalSpy disconnected(&recorder.client, &MqttClient::disconnected);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (int event = 0; event < 5; ++event)
+        recorder.channel.publishEvent(MqttPayloads::linkLost(now));
+    recorder.channel.publishLink(false);
+    recorder.channel.publishOffline();
+    recorder.client.disconnectFromBroker();
+    QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, brokerWait);
+    // Whatever the broker does about the recorder's end comes before this.
+    watcher.client.publish(watcher.probeTopic, "after", 1, false);
+    QTRY_COMPARE_WITH_TIMEOUT(watcher.latest(watcher.probeTopic), QByteArray("after"), brokerWait);
+    QCOMPARE(watcher.on("tervox3/bench/event").size(), 5);
+    QCOMPARE(watcher.on("tervox3/bench/status"), QList<QByteArray>({"online", "offline"}));
 }
 
 void TestMqttClient::wrongPasswordIsRefused()
@@ -317,6 +353,122 @@ void TestMqttClient::remoteStop()
         watcher.client.publish(MqttTopics::command(QStringLiteral("bench")), command, 1, false);
     QTRY_COMPARE_WITH_TIMEOUT(arrived.count(), commands.size(), brokerWait);
     QCOMPARE(stopRequested.count(), stops);
+}
+
+// A 4-cell process and then a 2-cell one: Home Assistant is offered four cells, and
+// then cells 3 and 4 go (an empty retained configuration), also for who looks later.
+void TestMqttClient::cellSensorsFollowTheProcess()
+{
+    Watcher watcher(*broker);
+    QVERIFY(watcher.connect());
+    Recorder recorder(broker->url(), QStringLiteral("bench"));
+    recorder.client.connectToBroker();
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.client.isConnected(), brokerWait);
+    const auto cell = [](int number) {
+        return QStringLiteral("homeassistant/sensor/tervox3_bench/cell_%1/config").arg(number);
+    };
+    recorder.channel.publishState(
+        StatusLines::parsed(StatusLines::balancingLine), MqttPayloads::ProcessState::Running);
+    QTRY_VERIFY_WITH_TIMEOUT(!watcher.latest(cell(4)).isEmpty(), brokerWait);
+    QVERIFY(watcher.on(cell(5)).isEmpty() || watcher.latest(cell(5)).isEmpty());
+    QCOMPARE(jsonOf(watcher.latest(cell(4))).value("value_template").toString(),
+        QStringLiteral("{{ value_json.cell_voltages[3] if value_json.cell_voltages | length > 3 "
+                       "else this.state }}"));
+
+    recorder.channel.publishState(
+        StatusLines::parsed(
+            StatusLines::line(QStringLiteral("#02C04____B2"), 0, 8000, {4000, 4000}, 2000, 250, 0)),
+        MqttPayloads::ProcessState::Running);
+    QTRY_VERIFY_WITH_TIMEOUT(watcher.on(cell(4)).size() == 2, brokerWait);
+    QCOMPARE(watcher.latest(cell(4)), QByteArray());
+    QCOMPARE(watcher.latest(cell(3)), QByteArray());
+    QVERIFY(!watcher.latest(cell(2)).isEmpty());
+
+    Watcher late(*broker);
+    QVERIFY(late.connect());
+    QTRY_VERIFY_WITH_TIMEOUT(!late.on(cell(2)).isEmpty(), brokerWait);
+    QVERIFY(!late.on(cell(1)).isEmpty());
+    QVERIFY(late.on(cell(3)).isEmpty());
+    QVERIFY(late.on(cell(4)).isEmpty());
+}
+
+// Home Assistant forgets what it was told before it started, and says "online" when
+// it has.
+void TestMqttClient::configsAgainWhenHomeAssistantStarts()
+{
+    Watcher watcher(*broker);
+    QVERIFY(watcher.connect());
+    Recorder recorder(broker->url(), QStringLiteral("bench"));
+    recorder.client.connectToBroker();
+    const QString running
+        = QStringLiteral("homeassistant/binary_sensor/tervox3_bench/running/config");
+    QTRY_COMPARE_WITH_TIMEOUT(watcher.on(running).size(), 1, brokerWait);
+
+    // Only "online" asks: an "offline" Home Assistant is gone, not back.
+    watcher.client.publish(HomeAssistantDiscovery::statusTopic, "offline", 1, false);
+    watcher.client.publish(HomeAssistantDiscovery::statusTopic, "online", 1, false);
+    QTRY_COMPARE_WITH_TIMEOUT(watcher.on(running).size(), 2, brokerWait);
+    const auto configs = HomeAssistantDiscovery::configs(QStringLiteral("bench"));
+    for (const auto &config : configs) {
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.on(config.topic).size(), 2, brokerWait);
+        QCOMPARE(jsonOf(watcher.latest(config.topic)), config.payload);
+    }
+    watcher.client.publish(watcher.probeTopic, "after", 1, false);
+    QTRY_COMPARE_WITH_TIMEOUT(watcher.latest(watcher.probeTopic), QByteArray("after"), brokerWait);
+    QCOMPARE(watcher.on(running).size(), 2);
+}
+
+// Each reason a connection does not come about is said, whatever the scheme.
+void TestMqttClient::failureToReachIsTold_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("told");
+
+    const QString right = MosquittoBroker::recorderPassword;
+    QTest::newRow("mqtt, nobody listening") << "CLOSED mqtt" << right << "refused";
+    QTest::newRow("mqtts, nobody listening") << "CLOSED mqtts" << right << "refused";
+    QTest::newRow("mqtt, no such name")
+        << "mqtt://no-such-broker.invalid:1883" << right << "no address found";
+    QTest::newRow("mqtts, no such name")
+        << "mqtts://no-such-broker.invalid:8883" << right << "no address found";
+    QTest::newRow("mqtt, login refused") << "PLAIN"
+                                         << "wrong"
+                                         << "not authori";
+    QTest::newRow("mqtts, login refused") << "TLS"
+                                          << "wrong"
+                                          << "not authori";
+    QTest::newRow("mqtts, certificate not trusted") << "UNTRUSTED" << right << "certificate";
+}
+
+void TestMqttClient::failureToReachIsTold()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, password);
+    QFETCH(QString, told);
+
+    QString caFile = broker->caFile();
+    if (url.startsWith("CLOSED")) {
+        const quint16 closed = broker->port();
+        broker->kill();
+        url = QStringLiteral("%1://127.0.0.1:%2").arg(url.section(' ', 1), QString::number(closed));
+    } else if (url == "PLAIN") {
+        url = broker->url();
+    } else if (url == "TLS" || url == "UNTRUSTED") {
+        caFile = url == "TLS" ? caFile : broker->otherCaFile();
+        url = broker->tlsUrl();
+    }
+    MqttBroker settings = login(url, MosquittoBroker::recorderUser, password);
+    settings.caFile = caFile;
+    MqttClient client;
+    client.setBroker(settings);
+    QSignalSpy failed(&client, &MqttClient::connectionFailed);
+    QSignalSpy connected(&client, &MqttClient::connected);
+    client.connectToBroker();
+    QVERIFY(failed.wait(brokerWait));
+    const QString reason = failed.first().first().toString();
+    QVERIFY2(reason.contains(told, Qt::CaseInsensitive), qPrintable(reason));
+    QCOMPARE(connected.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestMqttClient)

@@ -87,6 +87,7 @@ void ChargerCore::takeLine(const QString &line)
     const ProcessStart::Previous previous = ProcessStart::previousOf(m_data);
     if (!m_data.parse(line)) {
         recordLine(line);
+        announceStatusLine(line);
         return;
     }
 
@@ -121,6 +122,13 @@ void ChargerCore::takeLine(const QString &line)
             ++m_firstSample;
         }
     }
+    announceStatusLine(line);
+}
+
+void ChargerCore::announceStatusLine(const QString &line)
+{
+    if (line.startsWith(QLatin1Char('#')))
+        emit statusLineTaken(line);
 }
 
 void ChargerCore::announceEnd()
@@ -214,6 +222,7 @@ void ChargerCore::checkGuards()
     if (ProcessGuard::asksToStop(crossings) && !ProcessStart::hasEndMarker(m_data))
         stopSent = stop();
     emit guardCrossed(texts.join(QLatin1Char('\n')), stopSent);
+    emit guardsCrossed(crossings, stopSent);
 }
 
 bool ChargerCore::stop()

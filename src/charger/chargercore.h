@@ -96,6 +96,11 @@ signals:
     void processEnded(ChargerCore::Outcome outcome, const ProcessSummary &summary);
     // Descriptions of the guards one line went above, one a line.
     void guardCrossed(const QString &text, bool stopSent);
+    // The same crossings as figures, for those that tell them in a language of their own.
+    void guardsCrossed(const QVector<ProcessGuard::Crossing> &crossings, bool stopSent);
+    // A line that begins with '#', exactly as the source gave it (without its line end),
+    // once everything else it changes (the record, the samples, the summary) is told.
+    void statusLineTaken(const QString &line);
     // The live link went silent during a process, and spoke again.
     void linkLost();
     void linkBack();
@@ -123,6 +128,7 @@ private:
     void startProcess();
     void startRecording();
     void recordLine(const QString &line);
+    void announceStatusLine(const QString &line);
     void finishRecording();
     void checkGuards();
     void announceEnd();

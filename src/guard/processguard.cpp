@@ -13,11 +13,24 @@ constexpr int DefaultMaxCellSpread = 100;  // mV
 constexpr int DefaultMaxProcessTime = 600; // minutes, used once the guard is switched on
 constexpr int SecondsPerMinute = 60;
 
-QString localeNumber(double value, int decimals)
+QString localeNumber(double value, int decimals, QLocale locale)
 {
-    QLocale locale;
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     return locale.toString(value, 'f', decimals);
+}
+
+// A text of the guard's for a person in the session's language, or as written.
+QString say(const char *text, bool translated)
+{
+    return translated ? ProcessGuard::tr(text) : QString::fromUtf8(text);
+}
+
+// From 1; the first of the highest cells when several share the voltage.
+int highestCell(const Tervox3Data &line)
+{
+    const int count = std::min(int(line.cellCount), int(Tervox3Data::MaxCells));
+    const auto *first = line.cellVoltage;
+    return int(std::max_element(first, first + count) - first) + 1;
 }
 
 } // namespace
@@ -74,19 +87,21 @@ QVector<ProcessGuard::Crossing> ProcessGuard::check(const Tervox3Data &line)
         const auto guard = Guard(i);
         int value = 0;
         int limit = 0;
+        int cell = 0;
         if (m_alarmed[guard] || m_limits.action[guard] == Off
-            || !measure(guard, line, &value, &limit) || value <= limit)
+            || !measure(guard, line, &value, &limit, &cell) || value <= limit)
             continue;
         m_alarmed[guard] = true;
         const int sinceStart = int(qint64(line.time) - m_firstTime);
-        crossings.append({guard, m_limits.action[guard], value, limit, sinceStart});
+        crossings.append({guard, m_limits.action[guard], value, limit, sinceStart, cell});
     }
     return crossings;
 }
 
 // The line's value for the guard and the limit it is held to; false when the line
 // carries no such value (no temperature reading, no per-cell data, unknown chemistry).
-bool ProcessGuard::measure(Guard guard, const Tervox3Data &line, int *value, int *limit) const
+bool ProcessGuard::measure(
+    Guard guard, const Tervox3Data &line, int *value, int *limit, int *cell) const
 {
     const bool hasCells = line.flag5 == 'B' && line.cellCount >= 1;
     switch (guard) {
@@ -99,6 +114,7 @@ bool ProcessGuard::measure(Guard guard, const Tervox3Data &line, int *value, int
             return false;
         *value = line.maxCellVoltage;
         *limit = m_limits.maxCellVoltage[line.cellType];
+        *cell = highestCell(line);
         return *limit != NoLimit;
     case CellSpread:
         *value = int(qint64(line.maxCellVoltage) - line.minCellVoltage);
@@ -121,20 +137,34 @@ bool ProcessGuard::asksToStop(const QVector<Crossing> &crossings)
 
 QString ProcessGuard::describe(const Crossing &crossing)
 {
+    return describe(crossing, true, QLocale());
+}
+
+QString ProcessGuard::describeInEnglish(const Crossing &crossing)
+{
+    return describe(crossing, false, QLocale::c());
+}
+
+QString ProcessGuard::describe(const Crossing &crossing, bool translated, const QLocale &locale)
+{
     QString value;
     QString limit;
     switch (crossing.guard) {
     case Temperature:
-        value = tr("%1 °C").arg(localeNumber(crossing.value / 10.0, 1));
-        limit = tr("%1 °C").arg(localeNumber(crossing.limit / 10.0, 1));
+        value = say(QT_TR_NOOP("%1 °C"), translated)
+                    .arg(localeNumber(crossing.value / 10.0, 1, locale));
+        limit = say(QT_TR_NOOP("%1 °C"), translated)
+                    .arg(localeNumber(crossing.limit / 10.0, 1, locale));
         break;
     case CellVoltage:
-        value = tr("%1 V").arg(localeNumber(crossing.value / 1000.0, 3));
-        limit = tr("%1 V").arg(localeNumber(crossing.limit / 1000.0, 3));
+        value = say(QT_TR_NOOP("%1 V"), translated)
+                    .arg(localeNumber(crossing.value / 1000.0, 3, locale));
+        limit = say(QT_TR_NOOP("%1 V"), translated)
+                    .arg(localeNumber(crossing.limit / 1000.0, 3, locale));
         break;
     case CellSpread:
-        value = tr("%1 mV").arg(crossing.value);
-        limit = tr("%1 mV").arg(crossing.limit);
+        value = say(QT_TR_NOOP("%1 mV"), translated).arg(crossing.value);
+        limit = say(QT_TR_NOOP("%1 mV"), translated).arg(crossing.limit);
         break;
     case ProcessTime:
     case GuardCount:
@@ -142,16 +172,34 @@ QString ProcessGuard::describe(const Crossing &crossing)
         limit = ProcessSummary::formatDuration(crossing.limit);
         break;
     }
-    return tr("%1 %2 above the limit of %3").arg(guardName(crossing.guard), value, limit);
+    return say(QT_TR_NOOP("%1 %2 above the limit of %3"), translated)
+        .arg(guardName(crossing.guard, translated), value, limit);
 }
 
 QString ProcessGuard::guardName(Guard guard)
 {
+    return guardName(guard, true);
+}
+
+QString ProcessGuard::guardName(Guard guard, bool translated)
+{
     switch (guard) {
-    case Temperature: return tr("Temperature");
-    case CellVoltage: return tr("Cell voltage");
-    case CellSpread: return tr("Cell spread");
-    case ProcessTime: return tr("Process time");
+    case Temperature: return say(QT_TR_NOOP("Temperature"), translated);
+    case CellVoltage: return say(QT_TR_NOOP("Cell voltage"), translated);
+    case CellSpread: return say(QT_TR_NOOP("Cell spread"), translated);
+    case ProcessTime: return say(QT_TR_NOOP("Process time"), translated);
+    case GuardCount: break;
+    }
+    return QString();
+}
+
+QString ProcessGuard::guardKey(Guard guard)
+{
+    switch (guard) {
+    case Temperature: return QStringLiteral("temperature");
+    case CellVoltage: return QStringLiteral("cell_voltage");
+    case CellSpread: return QStringLiteral("cell_spread");
+    case ProcessTime: return QStringLiteral("process_time");
     case GuardCount: break;
     }
     return QString();

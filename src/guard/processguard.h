@@ -4,6 +4,7 @@
 #include "tervox3data.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QString>
 #include <QVector>
 
@@ -42,7 +43,8 @@ public:
         Action action;
         int value;
         int limit;
-        int time; // seconds since the first line of the process
+        int time;     // seconds since the first line of the process
+        int cell = 0; // the cell the value is of, from 1; 0 for a value of the pack
     };
 
     explicit ProcessGuard(const Limits &limits = Limits());
@@ -65,10 +67,17 @@ public:
 
     // "Cell voltage 4.262 V above the limit of 4.250 V", numbers in the default locale.
     static QString describe(const Crossing &crossing);
+    // The same in English with '.' as the decimal point, whatever the session's
+    // language: for programs and logs that others read.
+    static QString describeInEnglish(const Crossing &crossing);
     static QString guardName(Guard guard);
+    // "temperature", "cell_voltage", "cell_spread", "process_time": never translated.
+    static QString guardKey(Guard guard);
 
 private:
-    bool measure(Guard guard, const Tervox3Data &line, int *value, int *limit) const;
+    static QString describe(const Crossing &crossing, bool translated, const QLocale &locale);
+    static QString guardName(Guard guard, bool translated);
+    bool measure(Guard guard, const Tervox3Data &line, int *value, int *limit, int *cell) const;
 
     Limits m_limits;
     bool m_alarmed[GuardCount] = {};

@@ -13,6 +13,7 @@ extern "C" Q_DECL_EXPORT const MosquittoApi *tervox3MosquittoApi()
         &::mosquitto_connect_callback_set,
         &::mosquitto_disconnect_callback_set,
         &::mosquitto_message_callback_set,
+        &::mosquitto_publish_callback_set,
         &::mosquitto_log_callback_set,
         &::mosquitto_username_pw_set,
         &::mosquitto_tls_set,

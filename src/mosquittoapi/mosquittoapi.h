@@ -16,6 +16,7 @@ struct MosquittoApi
     decltype(&::mosquitto_connect_callback_set) connectCallbackSet;
     decltype(&::mosquitto_disconnect_callback_set) disconnectCallbackSet;
     decltype(&::mosquitto_message_callback_set) messageCallbackSet;
+    decltype(&::mosquitto_publish_callback_set) publishCallbackSet;
     decltype(&::mosquitto_log_callback_set) logCallbackSet;
     decltype(&::mosquitto_username_pw_set) usernamePwSet;
     decltype(&::mosquitto_tls_set) tlsSet;

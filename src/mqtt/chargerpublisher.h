@@ -3,6 +3,7 @@
 
 #include "chargercore.h"
 
+#include <QJsonArray>
 #include <QObject>
 
 class MqttBroker;
@@ -10,9 +11,10 @@ class MqttChargerChannel;
 class MqttClient;
 
 // Publishes one charger's core over MQTT, on a broker connection of its own (a
-// connection carries a single last will): the state of every status line, the start
-// and end of each process, guard crossings and the link's losses; and, when allowed,
-// obeys a remote stop while a process runs.
+// connection carries a single last will): the state and the text of every status
+// line, the process so far, the start and end of each process, guard crossings and
+// the serial link's state; and, when allowed, obeys a remote stop while a process
+// runs.
 class ChargerPublisher : public QObject
 {
     Q_OBJECT
@@ -32,14 +34,20 @@ public:
 
 private:
     void publishState();
+    void publishLine(const QString &line);
+    void publishLink();
     void onProcessStarted(const Tervox3Data &firstLine);
     void onProcessEnded(ChargerCore::Outcome outcome, const ProcessSummary &summary);
-    void onGuardCrossed(const QString &text, bool stopSent);
+    void onGuardsCrossed(const QVector<ProcessGuard::Crossing> &crossings, bool stopSent);
     void onStopRequested();
 
     ChargerCore *m_core;
     MqttClient *m_client;
     MqttChargerChannel *m_channel;
+    // The guards the running process crossed, as its end will tell them.
+    QJsonArray m_guards;
+    // The link went silent during a process and has not spoken since.
+    bool m_silent = false;
 };
 
 #endif // CHARGERPUBLISHER_H

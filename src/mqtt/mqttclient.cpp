@@ -4,11 +4,14 @@
 #include "mosquittolibrary.h"
 
 #include <QSocketNotifier>
+#include <QThread>
 #include <QtDebug>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include <sys/socket.h>
 
 namespace {
 
@@ -17,17 +20,34 @@ const char systemCaFolder[] = "/etc/ssl/certs";
 
 } // namespace
 
+struct MqttClient::Handle
+{
+    Handle(const MosquittoApi *api, MqttClient *client)
+        : api(api)
+        // A random client id: two recorders on one broker never push each other out.
+        , mosq(api->create(nullptr, true, client))
+    {
+    }
+    ~Handle() { api->destroy(mosq); }
+    Handle(const Handle &) = delete;
+    Handle &operator=(const Handle &) = delete;
+
+    const MosquittoApi *api;
+    mosquitto *mosq;
+};
+
 MqttClient::MqttClient(QObject *parent)
     : QObject(parent)
     , m_api(MosquittoLibrary::api())
 {
     if (!m_api)
         return;
-    // A random client id: two recorders on one broker never push each other out.
-    m_mosq = m_api->create(nullptr, true, this);
+    m_handle = std::make_shared<Handle>(m_api, this);
+    m_mosq = m_handle->mosq;
     m_api->connectCallbackSet(m_mosq, &MqttClient::onConnect);
     m_api->disconnectCallbackSet(m_mosq, &MqttClient::onDisconnect);
     m_api->messageCallbackSet(m_mosq, &MqttClient::onMessage);
+    m_api->publishCallbackSet(m_mosq, &MqttClient::onPublish);
     m_api->logCallbackSet(m_mosq, &MqttClient::onLog);
     m_keepAliveTimer.setInterval(1000);
     connect(&m_keepAliveTimer, &QTimer::timeout, this,
@@ -39,8 +59,6 @@ MqttClient::MqttClient(QObject *parent)
 MqttClient::~MqttClient()
 {
     forgetSocket();
-    if (m_api)
-        m_api->destroy(m_mosq);
 }
 
 void MqttClient::setBroker(const MqttBroker &broker)
@@ -65,7 +83,7 @@ void MqttClient::connectToBroker()
     }
     m_wanted = true;
     m_reconnectDelay = FirstReconnectDelaySeconds;
-    if (m_socket < 0)
+    if (m_socket < 0 && !m_connecting)
         attemptConnection();
 }
 
@@ -75,6 +93,14 @@ void MqttClient::disconnectFromBroker()
     m_reconnectTimer.stop();
     if (m_socket < 0)
         return;
+    m_goodbyeWaits = !m_unacknowledged.isEmpty();
+    if (!m_goodbyeWaits)
+        sayGoodbye();
+}
+
+void MqttClient::sayGoodbye()
+{
+    m_goodbyeWaits = false;
     // The goodbye may go out, and the socket close, within this call.
     serviceSocket(m_api->disconnect(m_mosq));
 }
@@ -96,7 +122,7 @@ void MqttClient::subscribe(const QString &topic, int qos)
 
 void MqttClient::attemptConnection()
 {
-    if (!m_wanted)
+    if (!m_wanted || m_connecting)
         return;
     m_refusal.clear();
     m_lastLibraryError.clear();
@@ -106,14 +132,61 @@ void MqttClient::attemptConnection()
         scheduleReconnect();
         return;
     }
-    const int result = m_api->connectAsync(
-        m_mosq, m_broker.host.toUtf8().constData(), m_broker.port, KeepAliveSeconds);
+    m_connecting = true;
+    // The thread holds the client's library handle: should the client go first, the
+    // handle goes when the thread ends, and the result goes nowhere.
+    const std::shared_ptr<Handle> handle = m_handle;
+    const QByteArray host = m_broker.host.toUtf8();
+    const int port = m_broker.port;
+    auto outcome = std::make_shared<QPair<int, int>>();
+    QThread *connecting = QThread::create([handle, host, port, outcome] {
+        outcome->first
+            = handle->api->connectAsync(handle->mosq, host.constData(), port, KeepAliveSeconds);
+        outcome->second = errno;
+    });
+    connect(connecting, &QThread::finished, this,
+        [this, outcome] { connectionBegun(outcome->first, outcome->second); });
+    connect(connecting, &QThread::finished, connecting, &QObject::deleteLater);
+    connecting->start();
+}
+
+void MqttClient::connectionBegun(int result, int systemError)
+{
+    m_connecting = false;
     if (result != MOSQ_ERR_SUCCESS) {
-        emit connectionFailed(failureText(result));
+        emit connectionFailed(failureText(result, systemError));
         scheduleReconnect();
         return;
     }
-    watchSocket();
+    m_beginError = systemError;
+    if (m_wanted)
+        watchSocket();
+}
+
+// libmosquitto takes a TLS connection that the broker's host refused for one whose
+// handshake is still under way, and waits for it until the keep-alive ends; the
+// system knows at the socket's first event whether it stands.
+bool MqttClient::reportRefusedSocket()
+{
+    if (m_peerChecked)
+        return false;
+    m_peerChecked = true;
+    sockaddr_storage peer {};
+    socklen_t length = sizeof peer;
+    if (getpeername(m_socket, reinterpret_cast<sockaddr *>(&peer), &length) == 0
+        || errno != ENOTCONN)
+        return false;
+    int error = 0;
+    socklen_t size = sizeof error;
+    getsockopt(m_socket, SOL_SOCKET, SO_ERROR, &error, &size);
+    // The handshake's first write may have taken the socket's error already.
+    if (error == 0)
+        error = m_beginError ? m_beginError : ECONNREFUSED;
+    forgetSocket();
+    m_endReported = true;
+    emit connectionFailed(QString::fromLocal8Bit(std::strerror(error)));
+    scheduleReconnect();
+    return true;
 }
 
 bool MqttClient::applySettings(QString *failure)
@@ -161,6 +234,18 @@ void MqttClient::onMessage(mosquitto *, void *client, const mosquitto_message *m
         QByteArray(static_cast<const char *>(message->payload), message->payloadlen));
 }
 
+void MqttClient::onPublish(mosquitto *, void *client, int messageId)
+{
+    static_cast<MqttClient *>(client)->takeAcknowledgement(messageId);
+}
+
+void MqttClient::takeAcknowledgement(int messageId)
+{
+    m_unacknowledged.remove(messageId);
+    if (m_goodbyeWaits && m_unacknowledged.isEmpty())
+        sayGoodbye();
+}
+
 void MqttClient::onLog(mosquitto *, void *client, int level, const char *text)
 {
     // The library's own words on a failing handshake name the certificate problem.
@@ -188,6 +273,8 @@ void MqttClient::handleConnack(int result)
 void MqttClient::handleDisconnect(int result)
 {
     m_endReported = true;
+    m_unacknowledged.clear();
+    m_goodbyeWaits = false;
     const bool wasConnected = m_connected;
     m_connected = false;
     if (wasConnected)
@@ -222,10 +309,15 @@ void MqttClient::watchSocket()
         return;
     m_readNotifier = new QSocketNotifier(m_socket, QSocketNotifier::Read, this);
     m_writeNotifier = new QSocketNotifier(m_socket, QSocketNotifier::Write, this);
-    connect(m_readNotifier, &QSocketNotifier::activated, this,
-        [this] { serviceSocket(m_api->loopRead(m_mosq, 1)); });
-    connect(m_writeNotifier, &QSocketNotifier::activated, this,
-        [this] { serviceSocket(m_api->loopWrite(m_mosq, 1)); });
+    m_peerChecked = false;
+    connect(m_readNotifier, &QSocketNotifier::activated, this, [this] {
+        if (!reportRefusedSocket())
+            serviceSocket(m_api->loopRead(m_mosq, 1));
+    });
+    connect(m_writeNotifier, &QSocketNotifier::activated, this, [this] {
+        if (!reportRefusedSocket())
+            serviceSocket(m_api->loopWrite(m_mosq, 1));
+    });
     m_keepAliveTimer.start();
     updateWriteInterest();
 }
@@ -282,7 +374,8 @@ void MqttClient::sendQueue()
 
 bool MqttClient::send(const Message &message)
 {
-    const int result = m_api->publish(m_mosq, nullptr, message.topic.toUtf8().constData(),
+    int messageId = 0;
+    const int result = m_api->publish(m_mosq, &messageId, message.topic.toUtf8().constData(),
         message.payload.size(), message.payload.constData(), message.qos, message.retain);
     if (result == MOSQ_ERR_NO_CONN || result == MOSQ_ERR_CONN_LOST)
         return false;
@@ -291,16 +384,21 @@ bool MqttClient::send(const Message &message)
                              << failureText(result);
     else if (message.retain)
         dropQueuedRetained(message.topic);
+    if (result == MOSQ_ERR_SUCCESS && message.qos > 0)
+        m_unacknowledged.insert(messageId);
     updateWriteInterest();
     return true;
 }
 
-QString MqttClient::failureText(int result) const
+QString MqttClient::failureText(int result, int systemError) const
 {
     if (!m_refusal.isEmpty())
         return m_refusal;
-    QString text = result == MOSQ_ERR_ERRNO ? QString::fromLocal8Bit(std::strerror(errno))
-                                            : QString::fromUtf8(m_api->strerror(result));
+    if (result == MOSQ_ERR_EAI)
+        return QStringLiteral("no address found for the name %1").arg(m_broker.host);
+    QString text = result == MOSQ_ERR_ERRNO
+        ? QString::fromLocal8Bit(std::strerror(systemError ? systemError : errno))
+        : QString::fromUtf8(m_api->strerror(result));
     if (!m_lastLibraryError.isEmpty())
         text += QStringLiteral(" (") + m_lastLibraryError + QLatin1Char(')');
     return text;

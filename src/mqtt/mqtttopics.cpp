@@ -29,6 +29,21 @@ QString MqttTopics::command(const QString &charger)
     return chargerTopic(charger, "command");
 }
 
+QString MqttTopics::link(const QString &charger)
+{
+    return chargerTopic(charger, "link");
+}
+
+QString MqttTopics::line(const QString &charger)
+{
+    return chargerTopic(charger, "line");
+}
+
+QString MqttTopics::process(const QString &charger)
+{
+    return chargerTopic(charger, "process");
+}
+
 QString MqttTopics::discovery(
     const QString &component, const QString &charger, const QString &field)
 {

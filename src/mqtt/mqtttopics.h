@@ -13,6 +13,9 @@ public:
     static QString state(const QString &charger);
     static QString event(const QString &charger);
     static QString command(const QString &charger);
+    static QString link(const QString &charger);
+    static QString line(const QString &charger);
+    static QString process(const QString &charger);
     // "homeassistant/sensor/tervox3_NAME/pack_voltage/config" for component "sensor".
     static QString discovery(
         const QString &component, const QString &charger, const QString &field);
