@@ -87,12 +87,13 @@ QVector<ProcessGuard::Crossing> ProcessGuard::check(const Tervox3Data &line)
         const auto guard = Guard(i);
         int value = 0;
         int limit = 0;
-        int cell = 0;
         if (m_alarmed[guard] || m_limits.action[guard] == Off
-            || !measure(guard, line, &value, &limit, &cell) || value <= limit)
+            || !measure(guard, line, &value, &limit) || value <= limit)
             continue;
         m_alarmed[guard] = true;
         const int sinceStart = int(qint64(line.time) - m_firstTime);
+        // Which cell only once it crossed: a summary checks millions of lines.
+        const int cell = guard == CellVoltage ? highestCell(line) : 0;
         crossings.append({guard, m_limits.action[guard], value, limit, sinceStart, cell});
     }
     return crossings;
@@ -100,8 +101,7 @@ QVector<ProcessGuard::Crossing> ProcessGuard::check(const Tervox3Data &line)
 
 // The line's value for the guard and the limit it is held to; false when the line
 // carries no such value (no temperature reading, no per-cell data, unknown chemistry).
-bool ProcessGuard::measure(
-    Guard guard, const Tervox3Data &line, int *value, int *limit, int *cell) const
+bool ProcessGuard::measure(Guard guard, const Tervox3Data &line, int *value, int *limit) const
 {
     const bool hasCells = line.flag5 == 'B' && line.cellCount >= 1;
     switch (guard) {
@@ -114,7 +114,6 @@ bool ProcessGuard::measure(
             return false;
         *value = line.maxCellVoltage;
         *limit = m_limits.maxCellVoltage[line.cellType];
-        *cell = highestCell(line);
         return *limit != NoLimit;
     case CellSpread:
         *value = int(qint64(line.maxCellVoltage) - line.minCellVoltage);
