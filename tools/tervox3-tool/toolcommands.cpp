@@ -436,7 +436,10 @@ int ToolCommands::summary(const QStringList &arguments)
     RecordingProcesses::visit(
         reader,
         [&](const Tervox3Data &record, int) {
-            crossings += guard.check(record);
+            // Appending even an empty list would allocate while none was found yet.
+            const QVector<ProcessGuard::Crossing> found = guard.check(record);
+            if (!found.isEmpty())
+                crossings += found;
             return true;
         },
         [&](int number, const Process &process, bool) {
