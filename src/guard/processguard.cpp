@@ -85,10 +85,11 @@ QVector<ProcessGuard::Crossing> ProcessGuard::check(const Tervox3Data &line)
     QVector<Crossing> crossings;
     for (int i = 0; i < GuardCount; ++i) {
         const auto guard = Guard(i);
+        if (m_alarmed[guard] || m_limits.action[guard] == Off)
+            continue;
         int value = 0;
         int limit = 0;
-        if (m_alarmed[guard] || m_limits.action[guard] == Off
-            || !measure(guard, line, &value, &limit) || value <= limit)
+        if (!measure(guard, line, &value, &limit) || value <= limit)
             continue;
         m_alarmed[guard] = true;
         const int sinceStart = int(qint64(line.time) - m_firstTime);

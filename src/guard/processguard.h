@@ -77,7 +77,7 @@ public:
 private:
     static QString describe(const Crossing &crossing, bool translated, const QLocale &locale);
     static QString guardName(Guard guard, bool translated);
-    bool measure(Guard guard, const Tervox3Data &line, int *value, int *limit) const;
+    inline bool measure(Guard guard, const Tervox3Data &line, int *value, int *limit) const;
 
     Limits m_limits;
     bool m_alarmed[GuardCount] = {};
